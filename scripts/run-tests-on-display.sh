@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the tests of build/ on the display that xvfb-run gives. The Wine
+# prefix is made on first use; one wineserver is kept alive for the whole run
+# so that each test program starts quickly, and it is started here, on the
+# display, before any Wine program runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export WINEPREFIX="$PWD/build/wine" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+mkdir -p "$WINEPREFIX"
+wineserver -k 2>/dev/null || true
+wineserver -p
+trap 'wineserver -k 2>/dev/null || true' EXIT
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  wineboot -i </dev/null >/dev/null 2>&1
+fi
+# Start Wine's own background programs (services, the desktop) now, with
+# nothing of ours open: started by the first test, they would inherit its
+# output and keep ctest waiting for the end of it.
+wine cmd /c exit </dev/null >/dev/null 2>&1
+
+ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"

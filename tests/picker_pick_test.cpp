@@ -1,0 +1,377 @@
+// A pick through the real Huemill.8bc: the stand-in host calls PluginMain,
+// the plug-in reads the Wine registry, starts the stand-in colour explorer as
+// a real process, waits for it and reads back the result file it wrote.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ps_host.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::ProductKey;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+
+class PickTest : public testing::Test
+{
+ protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(host.Load((testing_support::BinDir() + "Huemill.8bc").c_str()));
+    resultPath = dir.File("result.txt");
+    key.SetString("exe", ExplorerPath());
+    key.SetString("out", resultPath);
+    SetColor(0, 0x1111, 0x2222, 0x3333, 0x4444);
+  }
+
+  static std::string ExplorerPath() { return testing_support::BinDir() + "stub_color_explorer.exe"; }
+
+  void SetColor(int16_t space, uint16_t a, uint16_t b, uint16_t c, uint16_t d)
+  {
+    PickerParameterBlock &block = host.block();
+    block.inputSpace = space;
+    block.outputSpace = 7;
+    uint16_t channels[4] = {a, b, c, d};
+    memcpy(block.colorChannels, channels, sizeof channels);
+  }
+
+  std::vector<uint16_t> Channels()
+  {
+    const uint16_t *c = host.block().colorChannels;
+    return {c[0], c[1], c[2], c[3]};
+  }
+
+  // The parameters of every start of the colour explorer, one per start.
+  std::vector<std::string> Starts()
+  {
+    std::vector<std::string> lines;
+    std::istringstream log(testing_support::ReadFileBytes(logPath));
+    for (std::string line; std::getline(log, line);)
+      lines.push_back(line);
+    return lines;
+  }
+
+  // The host's bytes outside the fields that a pick writes stay as they were.
+  void ExpectUntouchedBytes()
+  {
+    const uint8_t *bytes = host.blockBytes();
+    for (size_t i = 0; i < pshost::PickerHost::kBlockSize; ++i)
+    {
+      bool named = (i >= 36 && i < 40) || (i >= 104 && i < 108) || (i >= 112 && i < 124) || (i >= 128 && i < 132);
+      if (!named)
+      {
+        ASSERT_EQ(pshost::PickerHost::kUntouched, bytes[i]) << "byte " << i;
+      }
+    }
+  }
+
+  ProductKey key;
+  TempDir dir;
+  std::string resultPath;
+  std::string logPath = dir.File("starts.log");
+  ScopedEnv log{"HUEMILL_STUB_LOG", logPath};
+  pshost::PickerHost host;
+};
+
+TEST_F(PickTest, EveryNonZeroSelectorPicks)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  for (int16_t selector : {1, 2, -1, 32767})
+  {
+    SCOPED_TRACE(selector);
+    host.block().colorChannels[0] = 0;
+    EXPECT_EQ(0, host.Pick(selector));
+    EXPECT_EQ(0x10 * 257, host.block().colorChannels[0]);
+  }
+  EXPECT_EQ(4u, Starts().size());
+}
+
+TEST_F(PickTest, ColourOfSpaceZeroGoesOutAsHighBytes)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#ff8000");
+  SetColor(0, 0xFFFF, 0x8000, 0x00FF, 0x1234);
+  EXPECT_EQ(0, host.Pick());
+  ASSERT_EQ(std::vector<std::string>{"0 255 128 0"}, Starts());
+  EXPECT_EQ(0, host.block().outputSpace);
+  EXPECT_EQ((std::vector<uint16_t>{65535, 32896, 0, 0x1234}), Channels());  // the fourth is never touched
+  ExpectUntouchedBytes();
+}
+
+TEST_F(PickTest, ColourOfAnotherSpaceGoesOutAsNoParameters)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#010203");
+  for (int16_t space : {1, -1, 3})
+  {
+    SCOPED_TRACE(space);
+    SetColor(space, 0xFFFF, 0xFFFF, 0xFFFF, 0xBEEF);
+    EXPECT_EQ(0, host.Pick());
+    EXPECT_EQ(0, host.block().outputSpace);
+    EXPECT_EQ(space, host.block().inputSpace);
+    EXPECT_EQ((std::vector<uint16_t>{257, 514, 771, 0xBEEF}), Channels());
+  }
+  EXPECT_EQ((std::vector<std::string>{"", "", ""}), Starts());
+}
+
+TEST_F(PickTest, ResultFileIsReadCharacterByCharacter)
+{
+  struct Case
+  {
+    std::string file;
+    uint16_t first, second, third;
+  } cases[] = {
+      {"#ff8000", 65535, 32896, 0},
+      {"#FF8000", 65535, 32896, 0},
+      {"ff8000", 63736, 0, 0},  // the first f is dropped: f8, 00, 0 and the end
+      {"", 0, 0, 0},
+      {"#12zz56", 4626, 0, 22102},
+      {"#abcdef and the rest\r\nis ignored", 0xAB * 257, 0xCD * 257, 0xEF * 257},
+      {std::string("#\xFF\xFE\x00" "A1", 6), 0, 10 * 257, 16 * 257},  // binary bytes count as 0
+      {"#1\x1A" "2345", 16 * 257, 0, 0},  // Ctrl-Z ends a text file
+      {"#a", 160 * 257, 0, 0},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.file);
+    std::string source = dir.File("answer.bin");
+    testing_support::WriteFileBytes(source, c.file);
+    ScopedEnv answer("HUEMILL_STUB_RESULT_FROM", source);
+    SetColor(0, 1, 2, 3, 4);
+    EXPECT_EQ(0, host.Pick());
+    EXPECT_EQ((std::vector<uint16_t>{c.first, c.second, c.third, 4}), Channels());
+  }
+}
+
+TEST_F(PickTest, MegabytesOfTextAreNotRead)
+{
+  std::string source = dir.File("answer.bin");
+  testing_support::WriteFileBytes(source, "#0a0b0c" + std::string(8 << 20, 'x'));
+  ScopedEnv answer("HUEMILL_STUB_RESULT_FROM", source);
+  EXPECT_EQ(0, host.Pick());
+  EXPECT_EQ((std::vector<uint16_t>{10 * 257, 11 * 257, 12 * 257, 0x4444}), Channels());
+}
+
+TEST_F(PickTest, NoColourBackIsACancelAndTheHostKeepsItsColour)
+{
+  // The application ends without writing a result file.
+  EXPECT_EQ(UserCancelCode, host.Pick());
+  EXPECT_EQ(1u, Starts().size());
+  EXPECT_EQ(0, host.block().outputSpace);
+  EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), Channels());
+}
+
+TEST_F(PickTest, ResultFileOfAnEarlierPickIsNotThisPicksColour)
+{
+  testing_support::WriteFileBytes(resultPath, "#ffffff");
+  testing_support::AgeFile(resultPath, 60);
+  EXPECT_EQ(UserCancelCode, host.Pick());
+  EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), Channels());
+}
+
+TEST_F(PickTest, NothingToStartMeansNoStartAndNoResultRead)
+{
+  testing_support::WriteFileBytes(resultPath, "#ffffff");  // fresh, but no start made it
+  struct Case
+  {
+    const char *what;
+    void (*arrange)(ProductKey &);
+  } cases[] = {
+      {"no key", [](ProductKey &) { ProductKey::Delete(); }},
+      {"no exe value", [](ProductKey &k) { k.DeleteValue("exe"); }},
+      {"empty exe", [](ProductKey &k) { k.SetString("exe", ""); }},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    key.SetString("exe", ExplorerPath());
+    key.SetString("out", resultPath);
+    c.arrange(key);
+    DWORD start = GetTickCount();
+    EXPECT_EQ(UserCancelCode, host.Pick());
+    EXPECT_LT(GetTickCount() - start, 2000u);
+    EXPECT_EQ(0, host.block().outputSpace);
+    EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), Channels());
+  }
+  EXPECT_TRUE(Starts().empty());
+}
+
+TEST_F(PickTest, OddRegistryValuesAreEndedWithinTheBuffer)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  std::string exe = ExplorerPath();
+  std::string longText(256, 'x');
+  struct Case
+  {
+    const char *what;
+    DWORD type;
+    std::string bytes;
+    bool starts;
+  } cases[] = {
+      {"text with its zero", REG_SZ, exe + '\0', true},
+      {"text without a zero", REG_SZ, exe, true},
+      {"expandable text", REG_EXPAND_SZ, exe + '\0', true},
+      {"a number", REG_DWORD, std::string("\x01\0\0\0", 4), false},
+      {"binary bytes", REG_BINARY, exe, false},
+      {"256 characters and no zero", REG_SZ, longText, false},
+      {"300 characters", REG_SZ, std::string(300, 'y') + '\0', false},
+  };
+  size_t expectedStarts = 0;
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    key.SetRaw("exe", c.type, c.bytes.data(), static_cast<DWORD>(c.bytes.size()));
+    EXPECT_EQ(c.starts ? 0 : UserCancelCode, host.Pick());
+    expectedStarts += c.starts;
+    EXPECT_EQ(expectedStarts, Starts().size());
+  }
+}
+
+TEST_F(PickTest, OutPathOf255CharactersIsReadWhole)
+{
+  // Nest folders until the path of the result file has exactly 255 characters.
+  std::string folder = dir.path();
+  while (folder.size() + 60 < 255)
+  {
+    folder += std::string(50, 'd') + "\\";
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+  }
+  std::string path = folder + std::string(255 - folder.size(), 'r');
+  ASSERT_EQ(255u, path.size());
+  key.SetString("out", path);
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#405060");
+  EXPECT_EQ(0, host.Pick());
+  EXPECT_EQ((std::vector<uint16_t>{0x40 * 257, 0x50 * 257, 0x60 * 257, 0x4444}), Channels());
+  DeleteFileA(path.c_str());
+}
+
+TEST_F(PickTest, OutPathWithoutRoomForItsZeroGivesNoColour)
+{
+  std::string path(256, 'o');
+  key.SetRaw("out", REG_SZ, path.data(), 256);
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#405060");
+  EXPECT_EQ(UserCancelCode, host.Pick());
+  EXPECT_EQ(0x1111, host.block().colorChannels[0]);
+}
+
+TEST_F(PickTest, GlobalsAreCreatedOnceThenOnlyLocked)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  EXPECT_EQ(0, host.Pick());
+  intptr_t handle = host.globalsSlot;
+  EXPECT_NE(0, handle);
+  EXPECT_EQ(0, host.Pick());
+  EXPECT_EQ(0, host.Pick());
+  EXPECT_EQ(handle, host.globalsSlot);
+  EXPECT_EQ(1, host.handleStats.created);
+  EXPECT_EQ(0, host.handleStats.disposed);
+  EXPECT_EQ(3, host.handleStats.locks);
+  EXPECT_EQ(3, host.handleStats.unlocks);
+  EXPECT_TRUE(host.basicSuiteCalls.empty());  // a pick acquires no suite
+}
+
+TEST_F(PickTest, WithoutAUsableTableAPickWorksOnGlobalMemory)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  for (bool offer : {false, true})
+  {
+    SCOPED_TRACE(offer);
+    host.ResetHandleTable();
+    host.offerHandleTable = offer;
+    host.handleTable.version = 2;  // offered, but of a later kind
+    host.globalsSlot = 0;
+    EXPECT_EQ(0, host.Pick());
+    EXPECT_EQ(0x10 * 257, host.block().colorChannels[0]);
+    ASSERT_NE(0, host.globalsSlot);
+    void *data = *reinterpret_cast<void **>(host.globalsSlot);
+    EXPECT_EQ(1u, GlobalFlags(GlobalHandle(data)) & GMEM_LOCKCOUNT);  // as after creation
+    EXPECT_EQ(0, host.Pick());
+  }
+  EXPECT_EQ(0, host.handleStats.created);
+}
+
+TEST_F(PickTest, GlobalsThatCannotBeHadGiveOutOfMemoryAndNoStart)
+{
+  struct Case
+  {
+    const char *what;
+    void (*arrange)(pshost::PickerHost &);
+  } cases[] = {
+      {"no new handle", [](pshost::PickerHost &h) { h.failNewHandle = true; }},
+      {"no lock", [](pshost::PickerHost &h) { h.failLockHandle = true; }},
+      {"table without lockHandle", [](pshost::PickerHost &h) { h.handleTable.lockHandle = nullptr; }},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    host.ResetHandleTable();
+    host.failNewHandle = host.failLockHandle = false;
+    c.arrange(host);
+    EXPECT_EQ(OutOfMemoryCode, host.Pick());
+    EXPECT_EQ(0, host.globalsSlot);
+    EXPECT_EQ(0, host.handleStats.alive());
+  }
+  EXPECT_TRUE(Starts().empty());
+}
+
+TEST_F(PickTest, TableWithoutUnlockHandleStillPicks)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  host.handleTable.unlockHandle = nullptr;
+  EXPECT_EQ(0, host.Pick());
+  EXPECT_EQ(0, host.Pick());
+  EXPECT_EQ(1, host.handleStats.created);
+}
+
+TEST_F(PickTest, ProgramThatCannotBeStartedIsNoColour)
+{
+  testing_support::WriteFileBytes(resultPath, "#ffffff");
+  key.SetString("exe", dir.File("no such program.exe"));
+  // The shell reports the failed start in a message box of its own.
+  testing_support::WindowWatcher shellMessage("#32770", "Error",
+                                              [](HWND box) { PostMessageA(box, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(UserCancelCode, host.Pick());
+  EXPECT_TRUE(shellMessage.Join());
+  EXPECT_EQ(0x1111, host.block().colorChannels[0]);
+}
+
+TEST_F(PickTest, AThousandPicksLeaveTheHandleCountAsItWas)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  EXPECT_EQ(0, host.Pick());  // the first pick loads what the shell needs
+  int before = testing_support::ProcessHandleCount();
+  ASSERT_GT(before, 0);
+  int starts = 1;
+  for (int i = 0; i < 1000; ++i)
+  {
+    // Every road of a pick: a start, no key, an empty path, no globals.
+    key.SetString("exe", ExplorerPath());
+    host.failLockHandle = false;
+    switch (i % 4)
+    {
+      case 0:
+        ++starts;
+        break;
+      case 1:
+        ProductKey::Delete();
+        break;
+      case 2:
+        key.SetString("exe", "");
+        break;
+      case 3:
+        host.globalsSlot = 0;
+        host.failLockHandle = true;
+        break;
+    }
+    host.Pick();
+  }
+  int after = testing_support::ProcessHandleCount();
+  EXPECT_LE(after, before + 2);  // a pick leaks neither key nor process handle
+  EXPECT_EQ(static_cast<size_t>(starts), Starts().size());
+}
+
+}  // namespace

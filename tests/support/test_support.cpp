@@ -1,0 +1,265 @@
+#include "test_support.h"
+
+#include <stdio.h>
+
+namespace testing_support {
+
+namespace {
+
+const char kProductKey[] = "Software\\Lorvantis\\Huemill";
+
+bool DeleteTree(const std::string &dir)
+{
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((dir + "*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE)
+  {
+    do
+    {
+      std::string name = found.cFileName;
+      if (name == "." || name == "..")
+        continue;
+      std::string full = dir + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        DeleteTree(full + "\\");
+      else
+        DeleteFileA(full.c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  return RemoveDirectoryA(dir.c_str()) != 0;
+}
+
+}  // namespace
+
+std::string BinDir()
+{
+  char path[MAX_PATH];
+  DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string dir(path, n);
+  return dir.substr(0, dir.find_last_of("\\/") + 1);
+}
+
+ProductKey::ProductKey()
+{
+  Delete();
+  HKEY key;
+  RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+  RegCloseKey(key);
+}
+
+ProductKey::~ProductKey()
+{
+  Delete();
+}
+
+void ProductKey::Delete()
+{
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, kProductKey);
+}
+
+void ProductKey::SetString(const char *name, const std::string &value)
+{
+  SetRaw(name, REG_SZ, value.c_str(), static_cast<DWORD>(value.size() + 1));
+}
+
+void ProductKey::SetRaw(const char *name, DWORD type, const void *data, DWORD size)
+{
+  HKEY key;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+      ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, name, 0, type, static_cast<const BYTE *>(data), size);
+  RegCloseKey(key);
+}
+
+void ProductKey::DeleteValue(const char *name)
+{
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+    return;
+  RegDeleteValueA(key, name);
+  RegCloseKey(key);
+}
+
+TempDir::TempDir()
+{
+  char base[MAX_PATH];
+  GetTempPathA(MAX_PATH, base);
+  static LONG counter = 0;
+  char name[MAX_PATH];
+  snprintf(name, sizeof name, "%shuemill-%lu-%ld\\", base, GetCurrentProcessId(), InterlockedIncrement(&counter));
+  path_ = name;
+  CreateDirectoryA(path_.c_str(), nullptr);
+}
+
+TempDir::~TempDir()
+{
+  DeleteTree(path_);
+}
+
+std::string ReadFileBytes(const std::string &path)
+{
+  std::string bytes;
+  if (FILE *file = fopen(path.c_str(), "rb"))
+  {
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, file)) > 0)
+      bytes.append(chunk, n);
+    fclose(file);
+  }
+  return bytes;
+}
+
+void WriteFileBytes(const std::string &path, const std::string &bytes)
+{
+  if (FILE *file = fopen(path.c_str(), "wb"))
+  {
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+  }
+}
+
+void AgeFile(const std::string &path, int seconds)
+{
+  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER t;
+  t.LowPart = now.dwLowDateTime;
+  t.HighPart = now.dwHighDateTime;
+  t.QuadPart -= static_cast<ULONGLONG>(seconds) * 10000000ull;
+  FILETIME old;
+  old.dwLowDateTime = t.LowPart;
+  old.dwHighDateTime = t.HighPart;
+  SetFileTime(file, nullptr, nullptr, &old);
+  CloseHandle(file);
+}
+
+std::string WindowText(HWND window)
+{
+  char text[1024];
+  int n = GetWindowTextA(window, text, sizeof text);
+  return std::string(text, n > 0 ? n : 0);
+}
+
+ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name)
+{
+  char old[4096];
+  DWORD n = GetEnvironmentVariableA(name, old, sizeof old);
+  had_ = n > 0 && n < sizeof old;
+  if (had_)
+    old_.assign(old, n);
+  SetEnvironmentVariableA(name, value.c_str());
+}
+
+ScopedEnv::~ScopedEnv()
+{
+  SetEnvironmentVariableA(name_.c_str(), had_ ? old_.c_str() : nullptr);
+}
+
+int ProcessHandleCount()
+{
+  // The list of every handle of the system, one entry a handle.
+  struct HandleEntry
+  {
+    ULONG processId;
+    UCHAR objectType;
+    UCHAR flags;
+    USHORT handle;
+    PVOID object;
+    ACCESS_MASK access;
+  };
+  typedef LONG(WINAPI * QueryProc)(ULONG, PVOID, ULONG, PULONG);
+  const ULONG kSystemHandleInformation = 16;
+  const LONG kLengthMismatch = static_cast<LONG>(0xC0000004);
+  QueryProc query = reinterpret_cast<QueryProc>(
+      reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
+  if (!query)
+    return -1;
+  std::vector<char> buffer(1 << 16);
+  LONG status;
+  ULONG needed = 0;
+  while ((status = query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed)) ==
+         kLengthMismatch)
+    buffer.resize(buffer.size() * 2);
+  if (status != 0)
+    return -1;
+  ULONG count = *reinterpret_cast<ULONG *>(buffer.data());
+  const HandleEntry *entries = reinterpret_cast<const HandleEntry *>(buffer.data() + sizeof(ULONG));
+  int mine = 0;
+  for (ULONG i = 0; i < count; ++i)
+    mine += entries[i].processId == GetCurrentProcessId();
+  return mine;
+}
+
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param)
+{
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == GetCurrentProcessId())
+    reinterpret_cast<std::vector<HWND> *>(param)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> ProcessWindows()
+{
+  std::vector<HWND> windows;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+WindowWatcher::WindowWatcher(const char *className, const char *caption, std::function<void(HWND)> act,
+                             DWORD timeoutMs)
+    : className_(className), caption_(caption), act_(std::move(act)), timeoutMs_(timeoutMs)
+{
+  thread_ = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+}
+
+WindowWatcher::~WindowWatcher()
+{
+  Join();
+}
+
+bool WindowWatcher::Join()
+{
+  if (thread_)
+  {
+    WaitForSingleObject(thread_, timeoutMs_ + 5000);
+    CloseHandle(thread_);
+    thread_ = nullptr;
+  }
+  return found_;
+}
+
+DWORD WINAPI WindowWatcher::Run(void *param)
+{
+  WindowWatcher *self = static_cast<WindowWatcher *>(param);
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < self->timeoutMs_)
+  {
+    for (HWND window : ProcessWindows())
+    {
+      char name[256];
+      GetClassNameA(window, name, sizeof name);
+      if (self->className_ == name && WindowText(window) == self->caption_ && IsWindowVisible(window))
+      {
+        self->found_ = true;
+        self->act_(window);
+        return 0;
+      }
+    }
+    Sleep(20);
+  }
+  return 1;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,95 @@
+// Helpers shared by the test programs: paths beside the test program, the
+// product's registry key, temporary folders, files, and a watcher thread
+// that finds a window of this process and acts on it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// The folder that holds the test program, the plug-ins and the stand-ins,
+// with a trailing backslash.
+std::string BinDir();
+
+// The product's key under HKEY_LOCAL_MACHINE, deleted when the object is made
+// and again when it goes, so that every test starts without it.
+class ProductKey
+{
+ public:
+  ProductKey();
+  ~ProductKey();
+  void SetString(const char *name, const std::string &value);
+  // Any type and any bytes, a terminating zero or not.
+  void SetRaw(const char *name, DWORD type, const void *data, DWORD size);
+  void DeleteValue(const char *name);
+  static void Delete();
+};
+
+// A new empty folder under the temporary folder, removed with its files.
+class TempDir
+{
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string &path() const { return path_; }  // trailing backslash
+  std::string File(const std::string &name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFileBytes(const std::string &path);
+void WriteFileBytes(const std::string &path, const std::string &bytes);
+// Moves the file's write time the given number of seconds into the past.
+void AgeFile(const std::string &path, int seconds);
+
+std::string WindowText(HWND window);
+
+// Environment of this process, which started programs inherit; restored when
+// the object goes.
+class ScopedEnv
+{
+ public:
+  ScopedEnv(const char *name, const std::string &value);
+  ~ScopedEnv();
+
+ private:
+  std::string name_;
+  std::string old_;
+  bool had_;
+};
+
+// Waits on a thread of its own for a top-level window of this process with
+// the given class and caption, hands it to act (on the watcher's thread),
+// and reports whether it was found. The watcher gives up after timeoutMs.
+class WindowWatcher
+{
+ public:
+  WindowWatcher(const char *className, const char *caption, std::function<void(HWND)> act,
+                DWORD timeoutMs = 10000);
+  ~WindowWatcher();
+  // Waits for the watcher to end; true when the window was found.
+  bool Join();
+
+ private:
+  static DWORD WINAPI Run(void *self);
+  std::string className_;
+  std::string caption_;
+  std::function<void(HWND)> act_;
+  DWORD timeoutMs_;
+  HANDLE thread_ = nullptr;
+  bool found_ = false;
+};
+
+// The number of kernel handles that this process holds (registry keys,
+// processes, files...), as the system's handle list tells it.
+int ProcessHandleCount();
+
+// The top-level windows of this process, visible or not.
+std::vector<HWND> ProcessWindows();
+
+}  // namespace testing_support

@@ -4,4 +4,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/run-tests-on-display.sh "$@"
+exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" scripts/wine-session.sh ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs the tests of build/ on the display that xvfb-run gives. The Wine
-# prefix is made on first use; one wineserver is kept alive for the whole run
-# so that each test program starts quickly, and it is started here, on the
-# display, before any Wine program runs.
+# Runs a command inside a Wine session of build/'s own prefix, on the display
+# that xvfb-run gives:  wine-session.sh <command>...
+# The prefix is made on first use; one wineserver is kept alive for the whole
+# command so that each Windows program starts quickly, and it is started
+# here, on the display, before any Wine program runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,4 +22,4 @@ fi
 # output and keep ctest waiting for the end of it.
 wine cmd /c exit </dev/null >/dev/null 2>&1
 
-ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+"$@"

@@ -8,7 +8,6 @@
 // It registers the stand-in colour explorer under the product's key for the
 // length of the run and removes the key afterwards.
 #include <windows.h>
-#include <psapi.h>
 #include <shellapi.h>
 
 #include <stdio.h>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "process_stats.h"
 #include "ps_host.h"
 
 namespace {
@@ -62,46 +62,6 @@ void SetProductValue(const char *name, const std::string &value)
   RegCloseKey(key);
 }
 
-// Kernel handles of this process, from the system's handle list.
-int HandleCount()
-{
-  struct HandleEntry
-  {
-    ULONG processId;
-    UCHAR objectType;
-    UCHAR flags;
-    USHORT handle;
-    PVOID object;
-    ACCESS_MASK access;
-  };
-  typedef LONG(WINAPI * QueryProc)(ULONG, PVOID, ULONG, PULONG);
-  QueryProc query = reinterpret_cast<QueryProc>(
-      reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-  std::vector<char> buffer(1 << 16);
-  ULONG needed = 0;
-  LONG status;
-  while ((status = query(16, buffer.data(), static_cast<ULONG>(buffer.size()), &needed)) ==
-         static_cast<LONG>(0xC0000004))
-    buffer.resize(buffer.size() * 2);
-  if (status != 0)
-    return -1;
-  ULONG count = *reinterpret_cast<ULONG *>(buffer.data());
-  const HandleEntry *entries = reinterpret_cast<const HandleEntry *>(buffer.data() + sizeof(ULONG));
-  int mine = 0;
-  for (ULONG i = 0; i < count; ++i)
-    mine += entries[i].processId == GetCurrentProcessId();
-  return mine;
-}
-
-// Committed private memory of this process, in KiB.
-unsigned long PrivateKiB()
-{
-  PROCESS_MEMORY_COUNTERS counters = {};
-  counters.cb = sizeof counters;
-  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return static_cast<unsigned long>(counters.PagefileUsage / 1024);
-}
-
 // What the host would do without the plug-in: start the same program with
 // the same parameters and wait for it.
 void BareStart(const std::string &program, const char *parameters, DWORD wait)
@@ -130,12 +90,12 @@ Figures Repeat(int count, Call call)
 {
   call();  // the first call loads what the shell needs
   Figures f;
-  f.handlesBefore = HandleCount();
-  f.privateBefore = PrivateKiB();
+  f.handlesBefore = process_stats::HandleCount();
+  f.privateBefore = process_stats::PrivateMemoryKiB();
   for (int i = 0; i < count; ++i)
     call();
-  f.handlesAfter = HandleCount();
-  f.privateAfter = PrivateKiB();
+  f.handlesAfter = process_stats::HandleCount();
+  f.privateAfter = process_stats::PrivateMemoryKiB();
   return f;
 }
 

@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include "process_stats.h"
+
 namespace testing_support {
 
 namespace {
@@ -164,37 +166,7 @@ ScopedEnv::~ScopedEnv()
 
 int ProcessHandleCount()
 {
-  // The list of every handle of the system, one entry a handle.
-  struct HandleEntry
-  {
-    ULONG processId;
-    UCHAR objectType;
-    UCHAR flags;
-    USHORT handle;
-    PVOID object;
-    ACCESS_MASK access;
-  };
-  typedef LONG(WINAPI * QueryProc)(ULONG, PVOID, ULONG, PULONG);
-  const ULONG kSystemHandleInformation = 16;
-  const LONG kLengthMismatch = static_cast<LONG>(0xC0000004);
-  QueryProc query = reinterpret_cast<QueryProc>(
-      reinterpret_cast<void *>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-  if (!query)
-    return -1;
-  std::vector<char> buffer(1 << 16);
-  LONG status;
-  ULONG needed = 0;
-  while ((status = query(kSystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed)) ==
-         kLengthMismatch)
-    buffer.resize(buffer.size() * 2);
-  if (status != 0)
-    return -1;
-  ULONG count = *reinterpret_cast<ULONG *>(buffer.data());
-  const HandleEntry *entries = reinterpret_cast<const HandleEntry *>(buffer.data() + sizeof(ULONG));
-  int mine = 0;
-  for (ULONG i = 0; i < count; ++i)
-    mine += entries[i].processId == GetCurrentProcessId();
-  return mine;
+  return process_stats::HandleCount();
 }
 
 namespace {

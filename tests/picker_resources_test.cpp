@@ -1,10 +1,12 @@
 // What the image editor and Windows read from Huemill.8bc without calling
 // it: the property list, the scripting terminology, the version block, the
-// manifest and the export the property list names.
+// manifest and the export the property list names; and the code that the
+// file carries although no path of the plug-in calls it.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "holder_table.h"
 #include "test_support.h"
 
 namespace {
@@ -165,6 +167,19 @@ TEST(PickerExports, EntryNamedInPropertyListIsExported)
   ASSERT_NE(nullptr, module);
   EXPECT_NE(nullptr, GetProcAddress(module, "PluginMain"));
   FreeLibrary(module);
+}
+
+// The linker keeps only what something refers to; the texts of the carried
+// code show that it is in the stripped file.
+TEST(PickerCarriedCode, SuiteHoldersAreInTheFile)
+{
+  std::string file = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc");
+  ASSERT_FALSE(file.empty());
+  for (const HolderRow &row : kHolderTable)
+  {
+    SCOPED_TRACE(row.name);
+    EXPECT_NE(std::string::npos, file.find(std::string(row.name) + '\0'));
+  }
 }
 
 }  // namespace

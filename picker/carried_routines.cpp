@@ -1,0 +1,9 @@
+// Routines that the picker file carries although no path of the plug-in calls
+// them. This table names them so that the linker keeps them; the DLL's link
+// line asks for the table by name.
+#include "suite_holders.h"
+
+extern "C" const void *const PickerCarriedRoutines[] = {
+    reinterpret_cast<const void *>(ReleaseHostSuiteHolders),
+    reinterpret_cast<const void *>(PluginInstanceHandle),
+};

@@ -252,4 +252,14 @@ int16_t PickerHost::Pick(int16_t selector)
   return result;
 }
 
+INT_PTR PickerHost::RunExportedDialog(void *initParam)
+{
+  DLGPROC proc = module_ ? reinterpret_cast<DLGPROC>(
+                               reinterpret_cast<void *>(GetProcAddress(module_, "_PickerProc@16")))
+                         : nullptr;
+  if (!proc)
+    return -1;
+  return DialogBoxParamA(module_, "PICKERPARAM", window_, proc, reinterpret_cast<LPARAM>(initParam));
+}
+
 }  // namespace pshost

@@ -45,6 +45,10 @@ class PickerHost
   void About();
   // One call with the given selector (a pick for any but 0); gives the result.
   int16_t Pick(int16_t selector = 1);
+  // Runs the plug-in's dialog "PICKERPARAM" modally over the host's window
+  // with its exported "_PickerProc@16", handing it initParam; gives what
+  // DialogBoxParamA gave, or -1 when that export is missing.
+  INT_PTR RunExportedDialog(void *initParam);
 
   // Bytes that the plug-in must leave alone are filled with this value.
   static constexpr uint8_t kUntouched = 0xA5;

@@ -3,3 +3,7 @@
 
 #define IDR_PIPL 16000
 #define IDR_AETE 16000
+
+// The parameter dialog is named "PICKERPARAM"; its edit field:
+#define IDC_PICKER_PERCENT 100
+

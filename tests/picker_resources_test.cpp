@@ -4,9 +4,12 @@
 // file carries although no path of the plug-in calls it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "holder_table.h"
+#include "resource.h"
 #include "test_support.h"
 
 namespace {
@@ -34,6 +37,43 @@ std::string Property(const char (&key)[5], std::string data)
   while (data.size() % 4)
     data += '\0';
   return Code("8BIM") + Code(key) + Le32(0) + Le32(static_cast<uint32_t>(data.size())) + data;
+}
+
+// Text as a dialog template holds it: UTF-16, zero-terminated.
+std::string Wide(const std::string &text)
+{
+  std::string wide;
+  for (unsigned char c : text)
+    wide += Le16(c);
+  return wide + Le16(0);
+}
+
+struct TemplateItem
+{
+  uint16_t atom;  // 0x80 button, 0x81 edit, 0x82 static
+  uint16_t id;
+  const char *text;
+  int16_t x, y, width, height;
+  uint32_t style;
+};
+
+// A standard dialog template, not the extended form: no extended styles, no
+// menu, the default dialog class, an 8-point "MS Sans Serif"; every item on a
+// 4-byte boundary, its class as an atom and no creation data.
+std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
+                           const char *caption, const std::vector<TemplateItem> &items)
+{
+  std::string bytes = Le32(style) + Le32(0) + Le16(static_cast<uint16_t>(items.size())) + Le16(x) + Le16(y) +
+                      Le16(width) + Le16(height) + Le16(0) + Le16(0) + Wide(caption) + Le16(8) +
+                      Wide("MS Sans Serif");
+  for (const TemplateItem &item : items)
+  {
+    while (bytes.size() % 4)
+      bytes += '\0';
+    bytes += Le32(item.style) + Le32(0) + Le16(item.x) + Le16(item.y) + Le16(item.width) + Le16(item.height) +
+             Le16(item.id) + Le16(0xFFFF) + Le16(item.atom) + Wide(item.text) + Le16(0);
+  }
+  return bytes;
 }
 
 class PickerResources : public testing::Test
@@ -161,6 +201,20 @@ TEST_F(PickerResources, VersionBlock)
   EXPECT_EQ(std::string(company) + " Huemill Plug-In", product);
 }
 
+TEST_F(PickerResources, ParameterDialog)
+{
+  const uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+  std::string expected = DialogTemplate(
+      kDialogStyle, 34, 40, 142, 50, "Huemill Color Picker",
+      {
+          {0x82, 0xFFFF, "&Percent", 4, 5, 32, 8, WS_CHILD | WS_VISIBLE | SS_LEFT},
+          {0x81, 100, "", 42, 3, 40, 12, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT},
+          {0x80, IDOK, "OK", 100, 3, 34, 14, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
+          {0x80, IDCANCEL, "Cancel", 100, 22, 34, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+      });
+  EXPECT_EQ(expected, Resource(MAKEINTRESOURCEA(5), "PICKERPARAM"));
+}
+
 TEST(PickerExports, EntryNamedInPropertyListIsExported)
 {
   HMODULE module = LoadLibraryA((testing_support::BinDir() + "Huemill.8bc").c_str());
@@ -169,16 +223,47 @@ TEST(PickerExports, EntryNamedInPropertyListIsExported)
   FreeLibrary(module);
 }
 
-// The linker keeps only what something refers to; the texts of the carried
-// code show that it is in the stripped file.
-TEST(PickerCarriedCode, SuiteHoldersAreInTheFile)
+TEST(PickerExports, PickerProcIsOrdinalOneUnderItsDecoratedName)
+{
+  HMODULE module = LoadLibraryA((testing_support::BinDir() + "Huemill.8bc").c_str());
+  ASSERT_NE(nullptr, module);
+  const uint8_t *base = reinterpret_cast<const uint8_t *>(module);
+  const IMAGE_NT_HEADERS32 *headers =
+      reinterpret_cast<const IMAGE_NT_HEADERS32 *>(base + reinterpret_cast<const IMAGE_DOS_HEADER *>(base)->e_lfanew);
+  const IMAGE_DATA_DIRECTORY &directory = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  const IMAGE_EXPORT_DIRECTORY *exports =
+      reinterpret_cast<const IMAGE_EXPORT_DIRECTORY *>(base + directory.VirtualAddress);
+  EXPECT_EQ(1u, exports->Base);
+  EXPECT_EQ(2u, exports->NumberOfFunctions);
+  std::set<std::string> names;
+  const DWORD *nameTable = reinterpret_cast<const DWORD *>(base + exports->AddressOfNames);
+  for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+    names.insert(reinterpret_cast<const char *>(base + nameTable[i]));
+  EXPECT_EQ((std::set<std::string>{"PluginMain", "_PickerProc@16"}), names);
+
+  FARPROC byName = GetProcAddress(module, "_PickerProc@16");
+  EXPECT_NE(nullptr, byName);
+  EXPECT_EQ(byName, GetProcAddress(module, MAKEINTRESOURCEA(1)));
+  EXPECT_EQ(nullptr, GetProcAddress(module, "PickerProc@16"));
+  EXPECT_EQ(nullptr, GetProcAddress(module, "PickerProc"));
+  FreeLibrary(module);
+}
+
+// The linker keeps only what something refers to; texts that only the
+// carried code uses show that it is in the stripped file.
+TEST(PickerCarriedCode, IsInTheStrippedFile)
 {
   std::string file = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc");
   ASSERT_FALSE(file.empty());
+  std::vector<std::string> texts = {
+      "PICKERPARAM",  // RunParameterDialog's template name (the resource's own name is UTF-16)
+  };
   for (const HolderRow &row : kHolderTable)
+    texts.push_back(row.name);
+  for (const std::string &text : texts)
   {
-    SCOPED_TRACE(row.name);
-    EXPECT_NE(std::string::npos, file.find(std::string(row.name) + '\0'));
+    SCOPED_TRACE(text);
+    EXPECT_NE(std::string::npos, file.find(text + '\0'));
   }
 }
 

@@ -215,6 +215,75 @@ TEST_F(PickerResources, ParameterDialog)
   EXPECT_EQ(expected, Resource(MAKEINTRESOURCEA(5), "PICKERPARAM"));
 }
 
+TEST_F(PickerResources, AboutBox)
+{
+  const uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+  std::string bytes = Resource(MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(16000));
+  ASSERT_NE("<missing>", bytes);
+  // The two address buttons carry host names of our choice.
+  std::string site1 = "www.adobe.com", site2 = "partners.adobe.com";
+  std::string expected = DialogTemplate(
+      kDialogStyle, 0, 0, 189, 120, "",
+      {
+          {0x80, IDOK, "OK", 171, 7, 11, 14, WS_CHILD | WS_DISABLED | WS_TABSTOP | BS_DEFPUSHBUTTON},
+          {0x80, IDCANCEL, "Cancel", 172, 24, 10, 14, WS_CHILD | WS_DISABLED | WS_TABSTOP | BS_PUSHBUTTON},
+          {0x82, 3, "Static", 16, 7, 148, 83, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
+          {0x80, 4, site1.c_str(), 13, 100, 67, 13, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+          {0x80, 5, site2.c_str(), 91, 100, 76, 13, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+      });
+  EXPECT_EQ(expected, bytes);
+}
+
+TEST_F(PickerResources, AboutTexts)
+{
+  // Strings 16000 to 16015 share one block: sixteen counted UTF-16 texts.
+  std::string block = Resource(MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(16000 / 16 + 1));
+  ASSERT_NE("<missing>", block);
+  std::vector<std::string> strings;
+  for (size_t at = 0; at + 2 <= block.size() && strings.size() < 16;)
+  {
+    size_t length = static_cast<uint8_t>(block[at]) | static_cast<uint8_t>(block[at + 1]) << 8;
+    at += 2;
+    std::string text;
+    for (size_t i = 0; i < length && at + 2 <= block.size(); ++i, at += 2)
+    {
+      ASSERT_EQ(0, block[at + 1]) << "a character beyond ASCII";
+      text += block[at];
+    }
+    strings.push_back(text);
+  }
+  ASSERT_EQ(16u, strings.size());
+
+  const std::string &about = strings[IDS_ABOUT_TEXT % 16];
+  EXPECT_LE(about.size(), 254u);  // what the about box loads
+  EXPECT_EQ(std::string::npos, about.find('\r'));
+  std::vector<std::string> lines;
+  for (size_t start = 0;;)
+  {
+    size_t end = about.find('\n', start);
+    lines.push_back(about.substr(start, end - start));
+    if (end == std::string::npos)
+      break;
+    start = end + 1;
+  }
+  ASSERT_EQ(7u, lines.size()) << about;
+  EXPECT_EQ("Huemill Plug-In 1.0-beta", lines[0]);
+  EXPECT_EQ("", lines[1]);
+  EXPECT_EQ("Version CS2 Release 1 (3/2005)", lines[2]);
+  EXPECT_FALSE(lines[3].empty());
+  EXPECT_FALSE(lines[4].empty());
+  EXPECT_EQ("", lines[5]);
+  const std::string kMaker = "Easy color exploration brought to you by Lorvantis (";
+  EXPECT_EQ(kMaker, lines[6].substr(0, kMaker.size()));
+  EXPECT_EQ(").", lines[6].substr(lines[6].size() - 2));
+
+  // The same on one line: breaks as backslash and n, the legal notice
+  // joined, four more breaks at the end.
+  std::string oneLine = lines[0] + "\\n" + lines[1] + "\\n" + lines[2] + "\\n" + lines[3] + " " + lines[4] +
+                        "\\n" + lines[5] + "\\n" + lines[6] + "\\n\\n\\n\\n";
+  EXPECT_EQ(oneLine, strings[IDS_ABOUT_TEXT_ONE_LINE % 16]);
+}
+
 TEST(PickerExports, EntryNamedInPropertyListIsExported)
 {
   HMODULE module = LoadLibraryA((testing_support::BinDir() + "Huemill.8bc").c_str());
@@ -257,6 +326,7 @@ TEST(PickerCarriedCode, IsInTheStrippedFile)
   ASSERT_FALSE(file.empty());
   std::vector<std::string> texts = {
       "PICKERPARAM",  // RunParameterDialog's template name (the resource's own name is UTF-16)
+      "http://%s",    // the about box's address format
   };
   for (const HolderRow &row : kHolderTable)
     texts.push_back(row.name);

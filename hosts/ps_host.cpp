@@ -111,6 +111,42 @@ int32_t IsEqualProc(const char *a, const char *b)
   return strcmp(a, b) == 0;
 }
 
+std::string Hex(const void *value)
+{
+  char text[16];
+  snprintf(text, sizeof text, "%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value)));
+  return text;
+}
+
+int32_t GetPluginAccessProc(HostPluginRef plugin, HostAccessRef *access)
+{
+  if (!g_host)
+    return -1;
+  g_host->accessCalls.push_back("access " + Hex(plugin));
+  *access = g_host->accessRef;
+  return g_host->accessCode;
+}
+
+int32_t GetModuleInstancesProc(HostAccessRef access, HostModuleInstances *instances)
+{
+  if (!g_host)
+    return -1;
+  g_host->accessCalls.push_back("instances " + Hex(access));
+  *instances = g_host->moduleInstances;
+  return g_host->instancesCode;
+}
+
+int32_t BrowseAddressProc(const char *address)
+{
+  if (!g_host)
+    return -1;
+  g_host->browsedAddresses.push_back(address);
+  return 0;
+}
+
+const char kAccessSuiteName[] = "SP Access Suite";
+const char kGetFileListSuiteName[] = "Photoshop GetFileList Suite for Plug-ins";
+
 LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
   return DefWindowProcA(window, message, wParam, lParam);
@@ -139,6 +175,11 @@ PickerHost::PickerHost()
   g_host = this;
   ResetHandleTable();
   basicSuite = HostBasicSuite{AcquireSuiteProc, ReleaseSuiteProc, IsEqualProc};
+  accessSuite = HostAccessSuite{nullptr, nullptr, GetPluginAccessProc, nullptr, nullptr, nullptr,
+                                GetModuleInstancesProc};
+  getFileListSuite = HostGetFileListSuite{nullptr, nullptr, nullptr, BrowseAddressProc};
+  suites[kAccessSuiteName] = &accessSuite;
+  suites[kGetFileListSuiteName] = &getFileListSuite;
   window_ = CreateHostWindow();
   windowRecord.window = window_;
   memset(blockBytes_, kUntouched, sizeof blockBytes_);
@@ -209,6 +250,16 @@ int16_t PickerHost::Pick(int16_t selector)
   PrepareBlock();
   pluginMain_(selector, blockBytes_, &globalsSlot, &result);
   return result;
+}
+
+INT_PTR PickerHost::RunExportedDialog(void *initParam)
+{
+  DLGPROC proc = module_ ? reinterpret_cast<DLGPROC>(
+                               reinterpret_cast<void *>(GetProcAddress(module_, "_PickerProc@16")))
+                         : nullptr;
+  if (!proc)
+    return -1;
+  return DialogBoxParamA(module_, "PICKERPARAM", window_, proc, reinterpret_cast<LPARAM>(initParam));
 }
 
 }  // namespace pshost

@@ -1,7 +1,8 @@
 // A stand-in for the image editor's side of the colour-picker interface: it
 // loads Huemill.8bc, keeps the globals slot between calls, offers a working
-// handle table and a recording basic suite, and owns a real window for the
-// window record. The host's callbacks get no user pointer, so the state they
+// handle table, a recording basic suite that serves an "SP Access Suite" and
+// a "Photoshop GetFileList Suite for Plug-ins", and owns a real window for
+// the window record. The host's callbacks get no user pointer, so the state they
 // work on is process-wide: one PickerHost at a time.
 #pragma once
 
@@ -44,6 +45,10 @@ class PickerHost
   void About();
   // One call with the given selector (a pick for any but 0); gives the result.
   int16_t Pick(int16_t selector = 1);
+  // Runs the plug-in's dialog "PICKERPARAM" modally over the host's window
+  // with its exported "_PickerProc@16", handing it initParam; gives what
+  // DialogBoxParamA gave, or -1 when that export is missing.
+  INT_PTR RunExportedDialog(void *initParam);
 
   // Bytes that the plug-in must leave alone are filled with this value.
   static constexpr uint8_t kUntouched = 0xA5;
@@ -71,6 +76,22 @@ class PickerHost
   // Suites that the basic suite hands out by name; every other is refused.
   std::map<std::string, const void *> suites;
   int32_t refuseCode = 0x5061726D;  // 'Parm'
+
+  // The "SP Access Suite", in `suites` from the start. Its third entry
+  // stores accessRef and gives accessCode; its seventh stores
+  // moduleInstances and gives instancesCode. Calls, one line each:
+  // "access <plugin>" and "instances <access>", in hexadecimal.
+  HostAccessSuite accessSuite;
+  int32_t accessCode = 0;
+  HostAccessRef accessRef = reinterpret_cast<HostAccessRef>(0xACCE55);
+  int32_t instancesCode = 0;
+  HostModuleInstances moduleInstances = {};
+  std::vector<std::string> accessCalls;
+
+  // The "Photoshop GetFileList Suite for Plug-ins", in `suites` from the
+  // start: its fourth entry records every address it is handed.
+  HostGetFileListSuite getFileListSuite;
+  std::vector<std::string> browsedAddresses;
 
   HostBasicSuite basicSuite;
   HostWindowRecord windowRecord;

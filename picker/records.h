@@ -95,3 +95,43 @@ struct AboutParameterBlock
 };
 static_assert(offsetof(AboutParameterBlock, windowRecord) == 0, "windowRecord");
 static_assert(offsetof(AboutParameterBlock, basicSuite) == 4, "basicSuite");
+
+// The "SP Access Suite", of which the picker calls the third and seventh
+// entries. Every entry is a plain C call giving a 32-bit error code.
+typedef struct HostPluginOpaque *HostPluginRef;
+typedef struct HostAccessOpaque *HostAccessRef;
+
+// What the seventh entry fills in: two module instance handles and a third
+// field that the picker does not read.
+struct HostModuleInstances
+{
+  HINSTANCE first;
+  HINSTANCE second;
+  uint32_t third;
+};
+static_assert(offsetof(HostModuleInstances, second) == 4, "second");
+static_assert(sizeof(HostModuleInstances) == 12, "HostModuleInstances");
+
+struct HostAccessSuite
+{
+  void *entry1;
+  void *entry2;
+  int32_t (*getPluginAccess)(HostPluginRef plugin, HostAccessRef *access);
+  void *entry4;
+  void *entry5;
+  void *entry6;
+  int32_t (*getModuleInstances)(HostAccessRef access, HostModuleInstances *instances);
+};
+static_assert(offsetof(HostAccessSuite, getPluginAccess) == 8, "getPluginAccess");
+static_assert(offsetof(HostAccessSuite, getModuleInstances) == 24, "getModuleInstances");
+
+// The "Photoshop GetFileList Suite for Plug-ins": the fourth entry hands the
+// host the text of a web address.
+struct HostGetFileListSuite
+{
+  void *entry1;
+  void *entry2;
+  void *entry3;
+  int32_t (*browseAddress)(const char *address);
+};
+static_assert(offsetof(HostGetFileListSuite, browseAddress) == 12, "browseAddress");

@@ -3,3 +3,14 @@
 
 #define IDR_PIPL 16000
 #define IDR_AETE 16000
+
+// The parameter dialog is named "PICKERPARAM"; its edit field:
+#define IDC_PICKER_PERCENT 100
+
+// The about box and its texts.
+#define IDD_ABOUT_BOX 16000
+#define IDS_ABOUT_TEXT 16000
+#define IDS_ABOUT_TEXT_ONE_LINE 16002
+#define IDC_ABOUT_TEXT 3
+#define IDC_ABOUT_SITE_1 4
+#define IDC_ABOUT_SITE_2 5

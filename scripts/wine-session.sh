@@ -17,6 +17,10 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i </dev/null >/dev/null 2>&1
 fi
+# Without a window manager on the display, Wine waits two seconds whenever a
+# managed window is hidden; the tests' windows need no management.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+
 # Start Wine's own background programs (services, the desktop) now, with
 # nothing of ours open: started by the first test, they would inherit its
 # output and keep ctest waiting for the end of it.

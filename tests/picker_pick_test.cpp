@@ -274,6 +274,17 @@ TEST_F(PickTest, GlobalsAreCreatedOnceThenOnlyLocked)
   EXPECT_TRUE(host.basicSuiteCalls.empty());  // a pick acquires no suite
 }
 
+TEST_F(PickTest, LoadPicksAndUnloadCallNoBasicSuiteEntry)
+{
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  EXPECT_EQ(0, host.Pick());
+  host.globalsSlot = 0;
+  host.failNewHandle = true;
+  EXPECT_EQ(OutOfMemoryCode, host.Pick());
+  host.Unload();  // the suite holders are destroyed, all of them empty
+  EXPECT_TRUE(host.basicSuiteCalls.empty());
+}
+
 TEST_F(PickTest, WithoutAUsableTableAPickWorksOnGlobalMemory)
 {
   ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");

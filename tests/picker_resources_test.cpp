@@ -1,10 +1,15 @@
 // What the image editor and Windows read from Huemill.8bc without calling
 // it: the property list, the scripting terminology, the version block, the
-// manifest and the export the property list names.
+// manifest and the export the property list names; and the code that the
+// file carries although no path of the plug-in calls it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "holder_table.h"
+#include "resource.h"
 #include "test_support.h"
 
 namespace {
@@ -32,6 +37,43 @@ std::string Property(const char (&key)[5], std::string data)
   while (data.size() % 4)
     data += '\0';
   return Code("8BIM") + Code(key) + Le32(0) + Le32(static_cast<uint32_t>(data.size())) + data;
+}
+
+// Text as a dialog template holds it: UTF-16, zero-terminated.
+std::string Wide(const std::string &text)
+{
+  std::string wide;
+  for (unsigned char c : text)
+    wide += Le16(c);
+  return wide + Le16(0);
+}
+
+struct TemplateItem
+{
+  uint16_t atom;  // 0x80 button, 0x81 edit, 0x82 static
+  uint16_t id;
+  const char *text;
+  int16_t x, y, width, height;
+  uint32_t style;
+};
+
+// A standard dialog template, not the extended form: no extended styles, no
+// menu, the default dialog class, an 8-point "MS Sans Serif"; every item on a
+// 4-byte boundary, its class as an atom and no creation data.
+std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
+                           const char *caption, const std::vector<TemplateItem> &items)
+{
+  std::string bytes = Le32(style) + Le32(0) + Le16(static_cast<uint16_t>(items.size())) + Le16(x) + Le16(y) +
+                      Le16(width) + Le16(height) + Le16(0) + Le16(0) + Wide(caption) + Le16(8) +
+                      Wide("MS Sans Serif");
+  for (const TemplateItem &item : items)
+  {
+    while (bytes.size() % 4)
+      bytes += '\0';
+    bytes += Le32(item.style) + Le32(0) + Le16(item.x) + Le16(item.y) + Le16(item.width) + Le16(item.height) +
+             Le16(item.id) + Le16(0xFFFF) + Le16(item.atom) + Wide(item.text) + Le16(0);
+  }
+  return bytes;
 }
 
 class PickerResources : public testing::Test
@@ -159,12 +201,140 @@ TEST_F(PickerResources, VersionBlock)
   EXPECT_EQ(std::string(company) + " Huemill Plug-In", product);
 }
 
+TEST_F(PickerResources, ParameterDialog)
+{
+  const uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+  std::string expected = DialogTemplate(
+      kDialogStyle, 34, 40, 142, 50, "Huemill Color Picker",
+      {
+          {0x82, 0xFFFF, "&Percent", 4, 5, 32, 8, WS_CHILD | WS_VISIBLE | SS_LEFT},
+          {0x81, 100, "", 42, 3, 40, 12, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT},
+          {0x80, IDOK, "OK", 100, 3, 34, 14, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
+          {0x80, IDCANCEL, "Cancel", 100, 22, 34, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+      });
+  EXPECT_EQ(expected, Resource(MAKEINTRESOURCEA(5), "PICKERPARAM"));
+}
+
+TEST_F(PickerResources, AboutBox)
+{
+  const uint32_t kDialogStyle = WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT;
+  std::string bytes = Resource(MAKEINTRESOURCEA(5), MAKEINTRESOURCEA(16000));
+  ASSERT_NE("<missing>", bytes);
+  // The two address buttons carry host names of our choice.
+  std::string site1 = "www.adobe.com", site2 = "partners.adobe.com";
+  std::string expected = DialogTemplate(
+      kDialogStyle, 0, 0, 189, 120, "",
+      {
+          {0x80, IDOK, "OK", 171, 7, 11, 14, WS_CHILD | WS_DISABLED | WS_TABSTOP | BS_DEFPUSHBUTTON},
+          {0x80, IDCANCEL, "Cancel", 172, 24, 10, 14, WS_CHILD | WS_DISABLED | WS_TABSTOP | BS_PUSHBUTTON},
+          {0x82, 3, "Static", 16, 7, 148, 83, WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT},
+          {0x80, 4, site1.c_str(), 13, 100, 67, 13, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+          {0x80, 5, site2.c_str(), 91, 100, 76, 13, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
+      });
+  EXPECT_EQ(expected, bytes);
+}
+
+TEST_F(PickerResources, AboutTexts)
+{
+  // Strings 16000 to 16015 share one block: sixteen counted UTF-16 texts.
+  std::string block = Resource(MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(16000 / 16 + 1));
+  ASSERT_NE("<missing>", block);
+  std::vector<std::string> strings;
+  for (size_t at = 0; at + 2 <= block.size() && strings.size() < 16;)
+  {
+    size_t length = static_cast<uint8_t>(block[at]) | static_cast<uint8_t>(block[at + 1]) << 8;
+    at += 2;
+    std::string text;
+    for (size_t i = 0; i < length && at + 2 <= block.size(); ++i, at += 2)
+    {
+      ASSERT_EQ(0, block[at + 1]) << "a character beyond ASCII";
+      text += block[at];
+    }
+    strings.push_back(text);
+  }
+  ASSERT_EQ(16u, strings.size());
+
+  const std::string &about = strings[IDS_ABOUT_TEXT % 16];
+  EXPECT_LE(about.size(), 254u);  // what the about box loads
+  EXPECT_EQ(std::string::npos, about.find('\r'));
+  std::vector<std::string> lines;
+  for (size_t start = 0;;)
+  {
+    size_t end = about.find('\n', start);
+    lines.push_back(about.substr(start, end - start));
+    if (end == std::string::npos)
+      break;
+    start = end + 1;
+  }
+  ASSERT_EQ(7u, lines.size()) << about;
+  EXPECT_EQ("Huemill Plug-In 1.0-beta", lines[0]);
+  EXPECT_EQ("", lines[1]);
+  EXPECT_EQ("Version CS2 Release 1 (3/2005)", lines[2]);
+  EXPECT_FALSE(lines[3].empty());
+  EXPECT_FALSE(lines[4].empty());
+  EXPECT_EQ("", lines[5]);
+  const std::string kMaker = "Easy color exploration brought to you by Lorvantis (";
+  EXPECT_EQ(kMaker, lines[6].substr(0, kMaker.size()));
+  EXPECT_EQ(").", lines[6].substr(lines[6].size() - 2));
+
+  // The same on one line: breaks as backslash and n, the legal notice
+  // joined, four more breaks at the end.
+  std::string oneLine = lines[0] + "\\n" + lines[1] + "\\n" + lines[2] + "\\n" + lines[3] + " " + lines[4] +
+                        "\\n" + lines[5] + "\\n" + lines[6] + "\\n\\n\\n\\n";
+  EXPECT_EQ(oneLine, strings[IDS_ABOUT_TEXT_ONE_LINE % 16]);
+}
+
 TEST(PickerExports, EntryNamedInPropertyListIsExported)
 {
   HMODULE module = LoadLibraryA((testing_support::BinDir() + "Huemill.8bc").c_str());
   ASSERT_NE(nullptr, module);
   EXPECT_NE(nullptr, GetProcAddress(module, "PluginMain"));
   FreeLibrary(module);
+}
+
+TEST(PickerExports, PickerProcIsOrdinalOneUnderItsDecoratedName)
+{
+  HMODULE module = LoadLibraryA((testing_support::BinDir() + "Huemill.8bc").c_str());
+  ASSERT_NE(nullptr, module);
+  const uint8_t *base = reinterpret_cast<const uint8_t *>(module);
+  const IMAGE_NT_HEADERS32 *headers =
+      reinterpret_cast<const IMAGE_NT_HEADERS32 *>(base + reinterpret_cast<const IMAGE_DOS_HEADER *>(base)->e_lfanew);
+  const IMAGE_DATA_DIRECTORY &directory = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  const IMAGE_EXPORT_DIRECTORY *exports =
+      reinterpret_cast<const IMAGE_EXPORT_DIRECTORY *>(base + directory.VirtualAddress);
+  EXPECT_EQ(1u, exports->Base);
+  EXPECT_EQ(2u, exports->NumberOfFunctions);
+  std::set<std::string> names;
+  const DWORD *nameTable = reinterpret_cast<const DWORD *>(base + exports->AddressOfNames);
+  for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+    names.insert(reinterpret_cast<const char *>(base + nameTable[i]));
+  EXPECT_EQ((std::set<std::string>{"PluginMain", "_PickerProc@16"}), names);
+
+  FARPROC byName = GetProcAddress(module, "_PickerProc@16");
+  EXPECT_NE(nullptr, byName);
+  EXPECT_EQ(byName, GetProcAddress(module, MAKEINTRESOURCEA(1)));
+  EXPECT_EQ(nullptr, GetProcAddress(module, "PickerProc@16"));
+  EXPECT_EQ(nullptr, GetProcAddress(module, "PickerProc"));
+  FreeLibrary(module);
+}
+
+// The linker keeps only what something refers to; texts that only the
+// carried code uses show that it is in the stripped file.
+TEST(PickerCarriedCode, IsInTheStrippedFile)
+{
+  std::string file = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc");
+  ASSERT_FALSE(file.empty());
+  std::vector<std::string> texts = {
+      "PICKERPARAM",  // RunParameterDialog's template name (the resource's own name is UTF-16)
+      "http://%s",    // the about box's address format
+  };
+  for (const HolderRow &row : kHolderTable)
+    texts.push_back(row.name);
+  for (const std::string &text : texts)
+  {
+    SCOPED_TRACE(text);
+    EXPECT_NE(std::string::npos, file.find(text + '\0'));
+  }
 }
 
 }  // namespace

@@ -189,6 +189,43 @@ std::vector<HWND> ProcessWindows()
   return windows;
 }
 
+HWND FocusedControl(HWND dialog)
+{
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus &&
+      (info.hwndFocus == dialog || IsChild(dialog, info.hwndFocus)))
+    return info.hwndFocus;
+  return dialog;
+}
+
+void PressKey(HWND dialog, UINT virtualKey)
+{
+  HWND target = FocusedControl(dialog);
+  LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(virtualKey, 0)) << 16;
+  PostMessageA(target, WM_KEYDOWN, virtualKey, scan | 1);
+  PostMessageA(target, WM_KEYUP, virtualKey, scan | 1 | 0xC0000000);
+}
+
+void TypeText(HWND dialog, const std::string &text)
+{
+  HWND target = FocusedControl(dialog);
+  for (unsigned char c : text)
+    PostMessageA(target, WM_CHAR, c, 1);
+}
+
+bool WaitUntil(const std::function<bool()> &done, DWORD timeoutMs)
+{
+  DWORD start = GetTickCount();
+  while (!done())
+  {
+    if (GetTickCount() - start >= timeoutMs)
+      return done();
+    Sleep(10);
+  }
+  return true;
+}
+
 WindowWatcher::WindowWatcher(const char *className, const char *caption, std::function<void(HWND)> act,
                              DWORD timeoutMs)
     : className_(className), caption_(caption), act_(std::move(act)), timeoutMs_(timeoutMs)

@@ -85,6 +85,16 @@ class WindowWatcher
   bool found_ = false;
 };
 
+// Keys and characters the way a user's keyboard brings them to a dialog:
+// posted to the dialog's control that has the keyboard focus (the dialog
+// itself when none of its controls has it), through the dialog's own loop.
+HWND FocusedControl(HWND dialog);
+void PressKey(HWND dialog, UINT virtualKey);  // key down and key up
+void TypeText(HWND dialog, const std::string &text);  // one character message each
+
+// Polls until done gives true or timeoutMs have passed; gives done's last answer.
+bool WaitUntil(const std::function<bool()> &done, DWORD timeoutMs = 5000);
+
 // The number of kernel handles that this process holds (registry keys,
 // processes, files...), as the system's handle list tells it.
 int ProcessHandleCount();

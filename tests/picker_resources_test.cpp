@@ -337,4 +337,19 @@ TEST(PickerCarriedCode, IsInTheStrippedFile)
   }
 }
 
+// The host-utility library holds no texts: the linker's map of the DLL tells
+// that its table of routines, and with it every routine, went into the file.
+TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
+{
+  std::string map = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc.map");
+  size_t kept = map.find("Linker script and memory map");
+  ASSERT_NE(std::string::npos, kept);
+  for (const char *name :
+       {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio("})
+  {
+    SCOPED_TRACE(name);
+    EXPECT_NE(std::string::npos, map.find(name, kept));
+  }
+}
+
 }  // namespace

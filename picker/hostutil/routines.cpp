@@ -1,0 +1,58 @@
+#include "routines.h"
+
+#include "numbers.h"
+#include "pointers.h"
+#include "small.h"
+#include "text.h"
+
+#define ROUTINE(name) reinterpret_cast<const void *>(&name)
+
+extern "C" const void *const HostUtilityRoutines[] = {
+    // Texts
+    ROUTINE(ClearPString),
+    ROUTINE(AppendCharsToPString),
+    ROUTINE(AppendCharToPString),
+    ROUTINE(SplitAtDecimalMark),
+    ROUTINE(CopyByteBlock),
+    ROUTINE(CopyByteBlockFwd),
+    ROUTINE(CStringLengthShort),
+    ROUTINE(AppendCString),
+    ROUTINE(LowerAscii),
+    ROUTINE(FindInCString),
+    ROUTINE(FindInPString),
+    ROUTINE(SubstituteCarets),
+    ROUTINE(ReportErrorText),
+    ROUTINE(AppendPString),
+    ROUTINE(PrependPString),
+    ROUTINE(PStringToCString),
+    ROUTINE(CStringToPString),
+    ROUTINE(SwapBytes32),
+    // Numbers
+    ROUTINE(IntegerPower),
+    ROUTINE(LongToPString),
+    ROUTINE(DoubleToPString),
+    ROUTINE(PStringToLong),
+    ROUTINE(PStringToDouble),
+    // Global-memory pointers
+    ROUTINE(NewPointer),
+    ROUTINE(NewPointerFwdA),
+    ROUTINE(NewPointerFwdB),
+    ROUTINE(FreePointer),
+    ROUTINE(FreePointerFwd),
+    ROUTINE(PointerSize),
+    ROUTINE(GlobalHandleOf),
+    ROUTINE(LockGlobal),
+    ROUTINE(UnlockGlobal),
+    ROUTINE(FallbackHandleNewFwd),
+    ROUTINE(FallbackHandleFromPointer),
+    ROUTINE(GetFallbackError),
+    ROUTINE(NoOperation),
+    // Rectangles, ticks and small arithmetic
+    ROUTINE(SetRect16),
+    ROUTINE(OffsetRect16),
+    ROUTINE(InsetRect16),
+    ROUTINE(PointInRect16),
+    ROUTINE(TickCount60),
+    ROUTINE(RandomValue),
+    ROUTINE(FixedRatio),
+};

@@ -1,5 +1,7 @@
 #include "globals.h"
 
+#include "callback_tables.h"
+
 HostResult FallbackLastError = 0;
 
 namespace {
@@ -60,22 +62,9 @@ PickerGlobals *AllocatePickerGlobals(HostResult *result, PickerParameterBlock *b
 
 bool HostHandleCallbacksUsable(const HostHandleCallbacks *table, uint8_t *newer)
 {
-  bool usable = false;
-  bool isNewer = false;
-  if (!table)
-    usable = false;
-  else if (table->version < 1)
-    usable = false;
-  else if (table->version > 1)
-    isNewer = true;
-  else if (static_cast<uint32_t>(static_cast<int32_t>(table->count)) < 8)
-    usable = false;  // a negative count passes: it is compared unsigned
-  else
-    usable = table->newHandle && table->disposeHandle && table->getHandleSize &&
-             table->setHandleSize;
-  if (isNewer && newer)
-    *newer = 1;
-  return usable;
+  // Version 1, at least 8 procedures, of which the first four must be there:
+  // lockHandle and unlockHandle are not tested.
+  return HostCallbackTableUsable(table, 1, 8, 4, newer);
 }
 
 HostHandle HostHandleNew(HostHandleCallbacks *table, int32_t size)

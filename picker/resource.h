@@ -14,3 +14,7 @@
 #define IDC_ABOUT_TEXT 3
 #define IDC_ABOUT_SITE_1 4
 #define IDC_ABOUT_SITE_2 5
+
+// Texts of the host-utility library's alerts.
+#define IDS_INTEGER_RANGE 16990
+#define IDS_DECIMAL_RANGE 16991

@@ -284,6 +284,26 @@ TEST_F(PickerResources, AboutTexts)
   EXPECT_EQ(oneLine, strings[IDS_ABOUT_TEXT_ONE_LINE % 16]);
 }
 
+// The alerts' texts, as LoadStringA gives them.
+TEST_F(PickerResources, AlertTexts)
+{
+  struct
+  {
+    UINT id;
+    const char *text;
+  } strings[] = {
+      {16990, "An integer is required between ^1 and ^2."},
+      {16991, "A decimal number is required between ^1 and ^2."},
+  };
+  for (const auto &s : strings)
+  {
+    SCOPED_TRACE(s.id);
+    char text[256] = {};
+    int length = LoadStringA(module, s.id, text, sizeof text);
+    EXPECT_EQ(std::string(s.text), std::string(text, length > 0 ? length : 0));
+  }
+}
+
 TEST(PickerExports, EntryNamedInPropertyListIsExported)
 {
   HMODULE module = LoadLibraryA((testing_support::BinDir() + "Huemill.8bc").c_str());
@@ -345,7 +365,8 @@ TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
   size_t kept = map.find("Linker script and memory map");
   ASSERT_NE(std::string::npos, kept);
   for (const char *name :
-       {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio("})
+       {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio(",
+        "AlertDoubleRange("})
   {
     SCOPED_TRACE(name);
     EXPECT_NE(std::string::npos, map.find(name, kept));

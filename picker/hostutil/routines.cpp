@@ -1,5 +1,6 @@
 #include "routines.h"
 
+#include "alerts.h"
 #include "numbers.h"
 #include "pointers.h"
 #include "small.h"
@@ -55,4 +56,24 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(TickCount60),
     ROUTINE(RandomValue),
     ROUTINE(FixedRatio),
+    // Alerts and dialog items
+    ROUTINE(ShowStringAlert),
+    ROUTINE(ShowStringAlertIcon),
+    ROUTINE(CheckedRadioInRange),
+    ROUTINE(MakeDefaultButton),
+    ROUTINE(SelectItemText),
+    ROUTINE(ShowItem),
+    ROUTINE(HideItem),
+    ROUTINE(ShowItemIf),
+    ROUTINE(EnableItem),
+    ROUTINE(DisableItem),
+    ROUTINE(EnableItemIf),
+    ROUTINE(ToggleCheckBox),
+    ROUTINE(GetItemPString),
+    ROUTINE(SetItemPString),
+    ROUTINE(ReadItemLong),
+    ROUTINE(AlertLongRange),
+    ROUTINE(WriteItemDouble),
+    ROUTINE(ReadItemDouble),
+    ROUTINE(AlertDoubleRange),
 };

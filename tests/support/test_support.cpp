@@ -242,7 +242,20 @@ bool WindowWatcher::Join()
 {
   if (thread_)
   {
-    WaitForSingleObject(thread_, timeoutMs_ + 5000);
+    // The watcher reads the captions of this thread's windows too, which
+    // asks this thread: answer such requests while waiting, and leave
+    // posted messages where they are.
+    const DWORD limit = timeoutMs_ + 5000;
+    const DWORD start = GetTickCount();
+    for (;;)
+    {
+      DWORD spent = GetTickCount() - start;
+      DWORD waited = MsgWaitForMultipleObjects(1, &thread_, FALSE, spent < limit ? limit - spent : 0, QS_SENDMESSAGE);
+      if (waited != WAIT_OBJECT_0 + 1)
+        break;
+      MSG message;
+      PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
     CloseHandle(thread_);
     thread_ = nullptr;
   }

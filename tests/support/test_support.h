@@ -72,7 +72,8 @@ class WindowWatcher
   WindowWatcher(const char *className, const char *caption, std::function<void(HWND)> act,
                 DWORD timeoutMs = 10000);
   ~WindowWatcher();
-  // Waits for the watcher to end; true when the window was found.
+  // Waits for the watcher to end, answering the messages that other threads
+  // send to this thread's windows meanwhile; true when the window was found.
   bool Join();
 
  private:

@@ -18,3 +18,6 @@
 // Texts of the host-utility library's alerts.
 #define IDS_INTEGER_RANGE 16990
 #define IDS_DECIMAL_RANGE 16991
+#define IDS_REQUIRES_VERSION 16992
+#define IDS_INCOMPATIBLE_HOST 16993
+#define IDS_SUITE_UNAVAILABLE 16994

@@ -1,4 +1,4 @@
-// String alerts as real message boxes: the
+// String alerts and the callback-table warnings as real message boxes: the
 // texts come from the string table of Huemill.8bc, loaded as the module
 // instance; a watcher thread reads each box and closes it.
 #include <gtest/gtest.h>
@@ -6,7 +6,9 @@
 #include <string>
 
 #include "entry.h"
+#include "host_table_bytes.h"
 #include "hostutil/alerts.h"
+#include "hostutil/table_checks.h"
 #include "message_box_watch.h"
 #include "pstring_buffer.h"
 #include "test_support.h"
@@ -84,9 +86,10 @@ TEST_F(StringAlerts, FillTheStringsPlaceholders)
   } cases[] = {
       {"decimal range", 16991, low.text, high.text, "A decimal number is required between -1.5 and 2.5."},
       {"no texts given", 16990, nullptr, nullptr, "An integer is required between  and ."},
+      {"^0 gives way to nothing", 16994, low.text, high.text, "the required suite \\'\\' is unavailable"},
       {"string id 0", 0, low.text, high.text, ""},
       {"a negative string id", -16990, low.text, high.text, ""},
-      {"a string the file lacks", 16992, low.text, high.text, ""},
+      {"a string the file lacks", 16995, low.text, high.text, ""},
   };
   for (const Case &c : cases)
   {
@@ -115,6 +118,163 @@ TEST_F(StringAlerts, AlertNumberZeroShowsNothing)
   EXPECT_FALSE(box.shown);
   EXPECT_EQ(0, results[0]);
   EXPECT_EQ(0, results[1]);
+}
+
+typedef PluginStrings TableWarnings;
+
+template <typename Table, bool (*Warn)(const Table *)>
+bool WarnAbout(const void *table)
+{
+  return Warn(static_cast<const Table *>(table));
+}
+
+struct TableMember
+{
+  const char *name;
+  bool (*warn)(const void *table);
+  int16_t version, count;
+  int procedures;
+  const char *versionText;
+};
+
+const TableMember kTableMembers[] = {
+    {"buffer", WarnAbout<HostBufferCallbacks, WarnHostBufferCallbacks>, 2, 5, 5, "2.5"},
+    {"resource", WarnAbout<HostResourceCallbacks, WarnHostResourceCallbacks>, 3, 4, 4, "3.0"},
+    {"handle", WarnAbout<HostHandleCallbacks, WarnHostHandleCallbacks>, 1, 8, 4, "3.0"},
+    {"two procedures", WarnAbout<TwoProcTable, WarnTwoProcTable>, 1, 2, 2, "2.5"},
+    {"three procedures", WarnAbout<ThreeProcTable, WarnThreeProcTable>, 1, 3, 3, "4.0"},
+};
+
+std::string RequiresVersion(const std::string &version)
+{
+  return "This plug-in requires Adobe Photoshop\xAE " + version + " or later functionality.";
+}
+
+const char kIncompatible[] = "This plug-in is incompatible with this version of the host program.";
+
+// The warning's result and the text of the box it showed.
+struct Warned
+{
+  bool usable;
+  ShownBox box;
+};
+
+Warned Warn(const std::function<bool()> &warning)
+{
+  Warned warned = {};
+  warned.box = WatchMessageBox([&] { warned.usable = warning(); });
+  EXPECT_EQ(WarningIcon(), warned.box.icon);
+  EXPECT_EQ(nullptr, warned.box.owner);
+  return warned;
+}
+
+TEST_F(TableWarnings, AMissingOrOlderTableNamesTheHostVersionANewerOneIsIncompatible)
+{
+  for (const TableMember &m : kTableMembers)
+  {
+    SCOPED_TRACE(m.name);
+    HostTableBytes older(m.version - 1, m.count, m.procedures);
+    HostTableBytes newer(m.version + 1, m.count, m.procedures);
+    HostTableBytes missingProcedure(m.version, m.count, m.procedures - 1);
+    struct Case
+    {
+      const char *what;
+      const void *table;
+      std::string text;
+    } cases[] = {
+        {"no table", nullptr, RequiresVersion(m.versionText)},
+        {"older", older.bytes, RequiresVersion(m.versionText)},
+        {"a procedure missing", missingProcedure.bytes, RequiresVersion(m.versionText)},
+        {"newer", newer.bytes, kIncompatible},
+    };
+    for (const Case &c : cases)
+    {
+      SCOPED_TRACE(c.what);
+      Warned warned = Warn([&] { return m.warn(c.table); });
+      EXPECT_FALSE(warned.usable);
+      ASSERT_TRUE(warned.box.shown);
+      EXPECT_EQ(c.text, warned.box.text);
+    }
+  }
+}
+
+TEST_F(TableWarnings, DescriptorWarningNamesVersionFour)
+{
+  HostTableBytes reader(0, 18, 18), writer(0, 15, 16), newerReader(1, 18, 18);
+  ScriptingParameterRecord tooSmallWriter = {};
+  tooSmallWriter.readerTable = reader.As<HostDescriptorReaderTable>();
+  tooSmallWriter.writerTable = writer.As<HostDescriptorWriterTable>();
+  ScriptingParameterRecord newer = tooSmallWriter;
+  newer.readerTable = newerReader.As<HostDescriptorReaderTable>();
+  struct Case
+  {
+    const char *what;
+    const ScriptingParameterRecord *record;
+    std::string text;
+  } cases[] = {
+      {"no record", nullptr, RequiresVersion("4.0")},
+      {"a writer table of 15 procedures", &tooSmallWriter, RequiresVersion("4.0")},
+      {"a newer reader table", &newer, kIncompatible},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    Warned warned = Warn([&] { return WarnHostDescriptorCallbacks(c.record); });
+    EXPECT_FALSE(warned.usable);
+    ASSERT_TRUE(warned.box.shown);
+    EXPECT_EQ(c.text, warned.box.text);
+  }
+}
+
+TEST_F(TableWarnings, AMissingValueNamesItsVersionAndIsNeverIncompatible)
+{
+  struct Case
+  {
+    const char *what;
+    std::function<bool()> warn;
+    std::string text;
+  } cases[] = {
+      {"host value A", [] { return WarnHostValueA(0); }, RequiresVersion("2.5.2")},
+      {"host value B", [] { return WarnHostValueB(0); }, RequiresVersion("3.0")},
+      {"colour procedure", [] { return WarnColorProc(nullptr); }, RequiresVersion("2.5")},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    Warned warned = Warn(c.warn);
+    EXPECT_FALSE(warned.usable);
+    ASSERT_TRUE(warned.box.shown);
+    EXPECT_EQ(c.text, warned.box.text);
+  }
+}
+
+HostResult SomeColorProc(ColorProcRequest *)
+{
+  return 0;
+}
+
+TEST_F(TableWarnings, APassingCheckShowsNothing)
+{
+  std::vector<bool> results;
+  ShownBox box = WatchMessageBox(
+      [&] {
+        for (const TableMember &m : kTableMembers)
+        {
+          HostTableBytes table(m.version, m.count, m.procedures);
+          results.push_back(m.warn(table.bytes));
+        }
+        HostTableBytes reader(0, 18, 18), writer(0, 16, 16);
+        ScriptingParameterRecord record = {};
+        record.readerTable = reader.As<HostDescriptorReaderTable>();
+        record.writerTable = writer.As<HostDescriptorWriterTable>();
+        results.push_back(WarnHostDescriptorCallbacks(&record));
+        results.push_back(WarnHostValueA(1));
+        results.push_back(WarnHostValueB(0x80000000u));
+        results.push_back(WarnColorProc(SomeColorProc));
+      },
+      kNoBoxMs);
+  EXPECT_FALSE(box.shown);
+  EXPECT_EQ(std::vector<bool>(9, true), results);
 }
 
 }  // namespace

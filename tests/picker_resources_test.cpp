@@ -284,7 +284,8 @@ TEST_F(PickerResources, AboutTexts)
   EXPECT_EQ(oneLine, strings[IDS_ABOUT_TEXT_ONE_LINE % 16]);
 }
 
-// The alerts' texts, as LoadStringA gives them.
+// The alerts' texts, as LoadStringA gives them in code page 1252 and as the
+// file stores them: UTF-16 with the registered sign as U+00AE.
 TEST_F(PickerResources, AlertTexts)
 {
   struct
@@ -294,7 +295,11 @@ TEST_F(PickerResources, AlertTexts)
   } strings[] = {
       {16990, "An integer is required between ^1 and ^2."},
       {16991, "A decimal number is required between ^1 and ^2."},
+      {16992, "This plug-in requires Adobe Photoshop\xAE ^1 or later functionality."},
+      {16993, "This plug-in is incompatible with this version of the host program."},
+      {16994, "the required suite \\'^0\\' is unavailable"},
   };
+  ASSERT_EQ(1252u, GetACP());
   for (const auto &s : strings)
   {
     SCOPED_TRACE(s.id);
@@ -302,6 +307,11 @@ TEST_F(PickerResources, AlertTexts)
     int length = LoadStringA(module, s.id, text, sizeof text);
     EXPECT_EQ(std::string(s.text), std::string(text, length > 0 ? length : 0));
   }
+
+  // 16992 is the first string of its block.
+  std::string block = Resource(MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(16992 / 16 + 1));
+  const std::string wide = Le16(65) + Wide("This plug-in requires Adobe Photoshop").substr(0, 2 * 37) + Le16(0xAE);
+  EXPECT_EQ(wide, block.substr(0, wide.size()));
 }
 
 TEST(PickerExports, EntryNamedInPropertyListIsExported)
@@ -366,7 +376,7 @@ TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
   ASSERT_NE(std::string::npos, kept);
   for (const char *name :
        {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio(",
-        "AlertDoubleRange("})
+        "AlertDoubleRange(", "WarnHostValueA("})
   {
     SCOPED_TRACE(name);
     EXPECT_NE(std::string::npos, map.find(name, kept));

@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "pointers.h"
 #include "small.h"
+#include "table_checks.h"
 #include "text.h"
 
 #define ROUTINE(name) reinterpret_cast<const void *>(&name)
@@ -76,4 +77,23 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(WriteItemDouble),
     ROUTINE(ReadItemDouble),
     ROUTINE(AlertDoubleRange),
+    // Callback-table checks and warnings
+    ROUTINE(HostBufferCallbacksUsable),
+    ROUTINE(HostResourceCallbacksUsable),
+    ROUTINE(TwoProcTableUsable),
+    ROUTINE(ThreeProcTableUsable),
+    ROUTINE(HostDescriptorCallbacksUsable),
+    ROUTINE(HostValuePresentA),
+    ROUTINE(HostValuePresentB),
+    ROUTINE(ColorProcPresent),
+    ROUTINE(WarnHostBufferCallbacks),
+    ROUTINE(WarnHostResourceCallbacks),
+    ROUTINE(WarnHostHandleCallbacks),
+    ROUTINE(WarnTwoProcTable),
+    ROUTINE(WarnThreeProcTable),
+    ROUTINE(WarnHostDescriptorCallbacks),
+    ROUTINE(WarnHostValueA),
+    ROUTINE(WarnHostValueB),
+    ROUTINE(WarnColorProc),
+    ROUTINE(DerefTwice),
 };

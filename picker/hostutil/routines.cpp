@@ -1,6 +1,7 @@
 #include "routines.h"
 
 #include "alerts.h"
+#include "buffers.h"
 #include "numbers.h"
 #include "pointers.h"
 #include "small.h"
@@ -96,4 +97,15 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(WarnHostValueB),
     ROUTINE(WarnColorProc),
     ROUTINE(DerefTwice),
+    // Host buffers and resources
+    ROUTINE(HostBufferFreeSpace),
+    ROUTINE(HostBufferAllocate),
+    ROUTINE(HostBufferLock),
+    ROUTINE(HostBufferUnlock),
+    ROUTINE(HostBufferFree),
+    ROUTINE(AllocateBufferRows),
+    ROUTINE(HostResourceCount),
+    ROUTINE(HostResourceGet),
+    ROUTINE(HostResourceDelete),
+    ROUTINE(HostResourceAdd),
 };

@@ -376,7 +376,7 @@ TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
   ASSERT_NE(std::string::npos, kept);
   for (const char *name :
        {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio(",
-        "AlertDoubleRange(", "WarnHostValueA(", "AllocateBufferRows("})
+        "AlertDoubleRange(", "WarnHostValueA(", "AllocateBufferRows(", "HostColorPick("})
   {
     SCOPED_TRACE(name);
     EXPECT_NE(std::string::npos, map.find(name, kept));

@@ -2,6 +2,7 @@
 
 #include "alerts.h"
 #include "buffers.h"
+#include "colors.h"
 #include "numbers.h"
 #include "pointers.h"
 #include "small.h"
@@ -108,4 +109,14 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(HostResourceGet),
     ROUTINE(HostResourceDelete),
     ROUTINE(HostResourceAdd),
+    // Colours and image modes
+    ROUTINE(SetColorQuad),
+    ROUTINE(CopyColorQuad),
+    ROUTINE(ColorQuadTo16Bit),
+    ROUTINE(ColorQuadTo8Bit),
+    ROUTINE(ChannelsForMode),
+    ROUTINE(SpaceForMode),
+    ROUTINE(ResetColorProcRequest),
+    ROUTINE(HostColorConvert),
+    ROUTINE(HostColorPick),
 };

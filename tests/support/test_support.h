@@ -86,7 +86,7 @@ class WindowWatcher
 };
 
 // The number of kernel handles that this process holds (registry keys,
-// processes, files...), as the system's handle list tells it.
+// processes, files...).
 int ProcessHandleCount();
 
 // The top-level windows of this process, visible or not.

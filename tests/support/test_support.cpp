@@ -166,6 +166,30 @@ ScopedEnv::~ScopedEnv()
   SetEnvironmentVariableA(name_.c_str(), had_ ? old_.c_str() : nullptr);
 }
 
+std::string Le16(uint16_t v)
+{
+  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+std::string Le32(uint32_t v)
+{
+  return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
+}
+
+std::string Code(const char (&c)[5])
+{
+  return std::string{c[3], c[2], c[1], c[0]};
+}
+
+std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name)
+{
+  HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+  if (!found)
+    return "<missing>";
+  HGLOBAL data = LoadResource(module, found);
+  return std::string(static_cast<const char *>(LockResource(data)), SizeofResource(module, found));
+}
+
 int ProcessHandleCount()
 {
   // Each handle value of this process is asked for in turn. The system's

@@ -15,19 +15,10 @@
 namespace {
 
 // Builders for the expected bytes, written from the host's formats.
-std::string Le16(uint16_t v)
-{
-  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
-std::string Le32(uint32_t v)
-{
-  return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
-}
-// A four-character code is a little-endian 32-bit value: reversed in bytes.
-std::string Code(const char (&c)[5])
-{
-  return std::string{c[3], c[2], c[1], c[0]};
-}
+using testing_support::Code;
+using testing_support::Le16;
+using testing_support::Le32;
+
 std::string PStr(const std::string &text)
 {
   return static_cast<char>(text.size()) + text;
@@ -87,14 +78,7 @@ class PickerResources : public testing::Test
   }
   void TearDown() override { FreeLibrary(module); }
 
-  std::string Resource(const char *type, LPCSTR name)
-  {
-    HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
-    if (!found)
-      return "<missing>";
-    HGLOBAL data = LoadResource(module, found);
-    return std::string(static_cast<const char *>(LockResource(data)), SizeofResource(module, found));
-  }
+  std::string Resource(LPCSTR type, LPCSTR name) { return testing_support::ResourceBytes(module, type, name); }
 
   HMODULE module = nullptr;
 };

@@ -88,11 +88,15 @@ TempDir::TempDir()
 {
   char base[MAX_PATH];
   GetTempPathA(MAX_PATH, base);
+  // A folder of the same name may be left by an earlier test program of the
+  // same process id that did not end cleanly: take the next name then.
   static LONG counter = 0;
   char name[MAX_PATH];
-  snprintf(name, sizeof name, "%shuemill-%lu-%ld\\", base, GetCurrentProcessId(), InterlockedIncrement(&counter));
+  do
+  {
+    snprintf(name, sizeof name, "%shuemill-%lu-%ld\\", base, GetCurrentProcessId(), InterlockedIncrement(&counter));
+  } while (!CreateDirectoryA(name, nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
   path_ = name;
-  CreateDirectoryA(path_.c_str(), nullptr);
 }
 
 TempDir::~TempDir()
@@ -162,6 +166,30 @@ ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name)
 ScopedEnv::~ScopedEnv()
 {
   SetEnvironmentVariableA(name_.c_str(), had_ ? old_.c_str() : nullptr);
+}
+
+std::string Le16(uint16_t v)
+{
+  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+std::string Le32(uint32_t v)
+{
+  return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
+}
+
+std::string Code(const char (&c)[5])
+{
+  return std::string{c[3], c[2], c[1], c[0]};
+}
+
+std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name)
+{
+  HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+  if (!found)
+    return "<missing>";
+  HGLOBAL data = LoadResource(module, found);
+  return std::string(static_cast<const char *>(LockResource(data)), SizeofResource(module, found));
 }
 
 int ProcessHandleCount()

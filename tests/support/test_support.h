@@ -3,6 +3,7 @@
 // that finds a window of this process and acts on it.
 #pragma once
 
+#include <stdint.h>
 #include <windows.h>
 
 #include <functional>
@@ -95,8 +96,17 @@ void TypeText(HWND dialog, const std::string &text);  // one character message e
 // Polls until done gives true or timeoutMs have passed; gives done's last answer.
 bool WaitUntil(const std::function<bool()> &done, DWORD timeoutMs = 5000);
 
+// Bytes as the hosts' resources and records hold them: little-endian numbers,
+// and four-character codes as little-endian 32-bit values (reversed).
+std::string Le16(uint16_t v);
+std::string Le32(uint32_t v);
+std::string Code(const char (&c)[5]);
+
+// The bytes of a resource in English (United States), or "<missing>".
+std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name);
+
 // The number of kernel handles that this process holds (registry keys,
-// processes, files...), as the system's handle list tells it.
+// processes, files...).
 int ProcessHandleCount();
 
 // The top-level windows of this process, visible or not.

@@ -1,0 +1,5 @@
+#include "error_report.h"
+
+void ReportPluginError(PluginMessage *, int32_t)
+{
+}

@@ -172,6 +172,9 @@ int32_t GetIndexString(PluginRef plugin, int32_t listId, int32_t index, char *te
                std::to_string(index) + ", " + std::to_string(maxLength));
   if (host->indexStringCode)
     return host->indexStringCode;
+  auto failing = host->stringCodes.find(listId + index);
+  if (failing != host->stringCodes.end())
+    return failing->second;
   if (maxLength <= 0)
     return 0;
   if (LoadStringA(host->module(), static_cast<UINT>(listId + index), text, maxLength) <= 0)
@@ -210,7 +213,196 @@ int32_t GetIconType(ADMIconRef icon)
   return kUnknownIconType;
 }
 
+// "AI User Suite": numbers in decimal, the way the host writes and reads them.
+int32_t RealToPString(float value, int32_t precision, unsigned char *text)
+{
+  IllustratorHost *host = g_host;
+  char shown[64];
+  snprintf(shown, sizeof shown, "%g", static_cast<double>(value));
+  host->Record("AI User Suite 5: " + std::string(shown) + ", " + std::to_string(precision));
+  if (precision < 0 || precision > 10)
+    precision = 0;
+  char decimal[512];
+  int n = snprintf(decimal, sizeof decimal, "%.*f", static_cast<int>(precision), static_cast<double>(value));
+  n = n < 0 ? 0 : n > 255 ? 255 : n;
+  text[0] = static_cast<unsigned char>(n);
+  memcpy(text + 1, decimal, static_cast<size_t>(n));
+  return 0;
+}
+
+int32_t PStringToReal(const unsigned char *text, float *value)
+{
+  IllustratorHost *host = g_host;
+  std::string chars(reinterpret_cast<const char *>(text + 1), text[0]);
+  host->Record("AI User Suite 6: " + chars);
+  char *end = nullptr;
+  double read = strtod(chars.c_str(), &end);
+  while (end && *end == ' ')
+    ++end;
+  if (chars.empty() || end == chars.c_str() || *end)
+  {
+    *value = 0;
+    return kNotANumberCode;
+  }
+  *value = static_cast<float>(read);
+  return 0;
+}
+
+// "ADM Dialog Suite" and "ADM Item Suite": the plug-in's dialogs as real
+// modal dialogs of its module.
+const UINT kRunWhileShowing = WM_APP + 1;
+
+bool IsButton(HWND control)
+{
+  return control && (SendMessageA(control, WM_GETDLGCODE, 0, 0) &
+                     (DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+}
+
+void DefaultNotify(ADMItemRef item, ADMNotifierRef notifier)
+{
+  IllustratorHost *host = g_host;
+  host->Record("ADM Item Suite 13: " + host->ItemName(item) + ", " +
+               (reinterpret_cast<HostNotifier *>(notifier) == host->activeNotifier ? "notifier"
+                                                                                 : IllustratorHost::Hex(notifier)));
+  HostItem *hostItem = host->FindItem(item);
+  if (hostItem && (hostItem->id == IDOK || hostItem->id == IDCANCEL))
+    EndDialog(hostItem->dialog->window, hostItem->id);
+}
+
+void SetNotifyProc(ADMItemRef item, ADMItemNotifyProc proc)
+{
+  IllustratorHost *host = g_host;
+  host->Record("ADM Item Suite 11: " + host->ItemName(item) + ", " +
+               IllustratorHost::Hex(reinterpret_cast<void *>(proc)));
+  if (HostItem *hostItem = host->FindItem(item))
+    hostItem->notify = proc;
+}
+
+void SetItemText(ADMItemRef item, const char *text)
+{
+  IllustratorHost *host = g_host;
+  host->Record("ADM Item Suite 76: " + host->ItemName(item) + ", " + Text(text));
+  HostItem *hostItem = host->FindItem(item);
+  if (hostItem && text)
+    SetWindowTextA(hostItem->window, text);
+}
+
+// A use of a button goes to its notify procedure, or to the default handling
+// when it has none. Escape, and the close box, end the dialog as cancel: they
+// come as IDCANCEL from a control that is no button, or from none.
+void ItemUsed(HostDialog *dialog, WPARAM wParam, HWND control)
+{
+  int id = LOWORD(wParam);
+  if (id == IDCANCEL && !IsButton(control))
+  {
+    EndDialog(dialog->window, IDCANCEL);
+    return;
+  }
+  if (!IsButton(control))
+    return;
+  HostItem *item = dialog->Item(id);
+  if (!item)
+    return;
+  HostNotifier notifier{item, HIWORD(wParam)};
+  IllustratorHost *host = g_host;
+  const HostNotifier *outer = host->activeNotifier;
+  host->activeNotifier = &notifier;
+  ADMItemRef ref = reinterpret_cast<ADMItemRef>(item);
+  ADMNotifierRef notifierRef = reinterpret_cast<ADMNotifierRef>(&notifier);
+  if (item->notify)
+    item->notify(ref, notifierRef);
+  else
+    DefaultNotify(ref, notifierRef);
+  host->activeNotifier = outer;
+}
+
+INT_PTR CALLBACK HostDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+  HostDialog *dialog = reinterpret_cast<HostDialog *>(GetWindowLongPtrA(window, DWLP_USER));
+  switch (message)
+  {
+  case WM_INITDIALOG:
+  {
+    dialog = reinterpret_cast<HostDialog *>(lParam);
+    SetWindowLongPtrA(window, DWLP_USER, lParam);
+    dialog->window = window;
+    if (dialog->init)
+      dialog->init(reinterpret_cast<ADMDialogRef>(dialog));
+    IllustratorHost *host = g_host;
+    if (!host->whileDialogShows.empty())
+      PostMessageA(window, kRunWhileShowing, 0, 0);
+    if (host->endDialogsAtOnce)
+      PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+    return TRUE;
+  }
+  case kRunWhileShowing:
+  {
+    std::vector<std::function<void()>> actions;
+    actions.swap(g_host->whileDialogShows);
+    for (std::function<void()> &action : actions)
+      action();
+    return TRUE;
+  }
+  case WM_COMMAND:
+    if (dialog)
+      ItemUsed(dialog, wParam, reinterpret_cast<HWND>(lParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+int32_t Modal(PluginRef plugin, const char *name, int32_t dialogId, int32_t style, ADMDialogInitProc init,
+              void *userData, int32_t options)
+{
+  IllustratorHost *host = g_host;
+  host->Record("ADM Dialog Suite 2: " + host->Ref(plugin) + ", " + Text(name) + ", " + std::to_string(dialogId) +
+               ", " + std::to_string(style) + ", " + IllustratorHost::Hex(reinterpret_cast<void *>(init)) + ", " +
+               IllustratorHost::Hex(userData) + ", " + std::to_string(options));
+  HostDialog dialog;
+  dialog.name = Text(name);
+  dialog.resourceId = dialogId;
+  dialog.init = init;
+  dialog.userData = userData;
+  HWND owner = host->openDialogs.empty() ? nullptr : host->openDialogs.back()->window;
+  host->openDialogs.push_back(&dialog);
+  INT_PTR ended = DialogBoxParamA(host->module(), MAKEINTRESOURCEA(dialogId), owner, HostDialogProc,
+                                  reinterpret_cast<LPARAM>(&dialog));
+  host->openDialogs.pop_back();
+  host->Record("ADM Dialog Suite 2 returns " + std::to_string(static_cast<int>(ended)));
+  return static_cast<int32_t>(ended);
+}
+
+void *GetUserData(ADMDialogRef dialog)
+{
+  IllustratorHost *host = g_host;
+  host->Record("ADM Dialog Suite 25: " + host->DialogName(dialog));
+  HostDialog *hostDialog = host->FindDialog(dialog);
+  return hostDialog ? hostDialog->userData : nullptr;
+}
+
+ADMItemRef GetItem(ADMDialogRef dialog, int32_t itemId)
+{
+  IllustratorHost *host = g_host;
+  host->Record("ADM Dialog Suite 70: " + host->DialogName(dialog) + ", " + std::to_string(itemId));
+  HostDialog *hostDialog = host->FindDialog(dialog);
+  return hostDialog ? reinterpret_cast<ADMItemRef>(hostDialog->Item(itemId)) : nullptr;
+}
+
 }  // namespace
+
+HostItem *HostDialog::Item(int32_t id)
+{
+  for (const std::unique_ptr<HostItem> &item : items)
+  {
+    if (item->id == id)
+      return item.get();
+  }
+  HWND control = window ? GetDlgItem(window, id) : nullptr;
+  if (!control)
+    return nullptr;
+  items.push_back(std::unique_ptr<HostItem>(new HostItem{this, control, id}));
+  return items.back().get();
+}
 
 IllustratorHost::IllustratorHost()
 {
@@ -232,6 +424,14 @@ IllustratorHost::IllustratorHost()
   SetEntry("AI Tool Suite", 1, reinterpret_cast<void *>(AddTool));
   SetEntry("ADM Basic Suite", 1, reinterpret_cast<void *>(GetIndexString));
   SetEntry("ADM Basic Suite", 4, reinterpret_cast<void *>(MessageAlert));
+  SetEntry("AI User Suite", 5, reinterpret_cast<void *>(RealToPString));
+  SetEntry("AI User Suite", 6, reinterpret_cast<void *>(PStringToReal));
+  SetEntry("ADM Dialog Suite", 2, reinterpret_cast<void *>(Modal));
+  SetEntry("ADM Dialog Suite", 25, reinterpret_cast<void *>(GetUserData));
+  SetEntry("ADM Dialog Suite", 70, reinterpret_cast<void *>(GetItem));
+  SetEntry("ADM Item Suite", 11, reinterpret_cast<void *>(SetNotifyProc));
+  SetEntry("ADM Item Suite", 13, reinterpret_cast<void *>(DefaultNotify));
+  SetEntry("ADM Item Suite", 76, reinterpret_cast<void *>(SetItemText));
   SetEntry("ADM Icon Suite", 1, reinterpret_cast<void *>(GetIconFromResource));
   SetEntry("ADM Icon Suite", 4, reinterpret_cast<void *>(GetIconType));
 }
@@ -338,6 +538,46 @@ std::string IllustratorHost::Hex(uint32_t value)
 std::string IllustratorHost::Ref(PluginRef plugin) const
 {
   return plugin == pluginRef ? "ref" : Hex(plugin);
+}
+
+HostDialog *IllustratorHost::FindDialog(ADMDialogRef dialog) const
+{
+  for (HostDialog *open : openDialogs)
+  {
+    if (reinterpret_cast<ADMDialogRef>(open) == dialog)
+      return open;
+  }
+  return nullptr;
+}
+
+HostItem *IllustratorHost::FindItem(ADMItemRef item) const
+{
+  for (HostDialog *open : openDialogs)
+  {
+    for (const std::unique_ptr<HostItem> &known : open->items)
+    {
+      if (reinterpret_cast<ADMItemRef>(known.get()) == item)
+        return known.get();
+    }
+  }
+  return nullptr;
+}
+
+std::string IllustratorHost::DialogName(ADMDialogRef dialog) const
+{
+  HostDialog *known = FindDialog(dialog);
+  return known ? "<" + known->name + ">" : Hex(dialog);
+}
+
+std::string IllustratorHost::ItemName(ADMItemRef item) const
+{
+  HostItem *known = FindItem(item);
+  return known ? "<" + known->dialog->name + " " + std::to_string(known->id) + ">" : Hex(item);
+}
+
+void IllustratorHost::WhileNextDialogShows(std::function<void()> action)
+{
+  whileDialogShows.push_back(std::move(action));
 }
 
 void IllustratorHost::Record(const std::string &line)

@@ -1,7 +1,9 @@
 // A stand-in for the illustration host's side of the tool plug-in interface:
 // it loads Huemill.aip, sends it messages, keeps its globals slot, offers the
 // basic suite and the sixteen suites of the plug-in's table, serves the
-// plug-in's own strings and icon, and records every call the plug-in makes.
+// plug-in's own strings and icon, runs its dialogs as real modal Windows
+// dialogs, converts numbers as the host does, and records every call the
+// plug-in makes.
 // The suites' entries get no user pointer, so the state they work on is
 // process-wide: one IllustratorHost at a time.
 #pragma once
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,41 @@ struct HostIcon
   int32_t index;
 };
 
+// What "AI User Suite" entry 6 answers for a text that is no number.
+const int32_t kNotANumberCode = FourCharCode("!num");
+
+struct HostDialog;
+
+// An item of a running dialog, as the "ADM Dialog Suite" hands it out.
+struct HostItem
+{
+  HostDialog *dialog;
+  HWND window;
+  int32_t id;
+  ADMItemNotifyProc notify = nullptr;  // null: the host's default handling
+};
+
+// What a notify procedure receives when its item is used.
+struct HostNotifier
+{
+  HostItem *item;
+  WORD notification;  // the control's notification code, BN_CLICKED for a click
+};
+
+// A modal dialog of the plug-in's while it runs.
+struct HostDialog
+{
+  std::string name;
+  int32_t resourceId = 0;
+  ADMDialogInitProc init = nullptr;
+  void *userData = nullptr;
+  HWND window = nullptr;
+  std::vector<std::unique_ptr<HostItem>> items;
+  // The item with the id, made when first asked for; null when the dialog
+  // has no such control.
+  HostItem *Item(int32_t id);
+};
+
 class IllustratorHost
 {
  public:
@@ -81,6 +119,10 @@ class IllustratorHost
   //   acquire <name> <version> / release <name> <version> / isEqual <a>, <b>
   //   <suite> <entry>: <arguments>   ("ref" stands for pluginRef)
   //   <suite> <entry>                 for an entry the host does not implement
+  //   ADM Dialog Suite 2 returns <n>  when a modal dialog has ended
+  // A dialog of the plug-in's stands as its name in angle brackets, an item
+  // as the dialog's name and the item's id ("<Error Dialog 2>"), the host's
+  // notifier as "notifier".
   std::vector<std::string> calls;
   std::vector<std::string> CallsStartingWith(const std::string &prefix) const;
   static std::string Hex(const void *pointer);
@@ -112,13 +154,29 @@ class IllustratorHost
   int32_t setOptionsCode = 0;
 
   // "ADM Basic Suite": strings from the plug-in's string resources; non-zero
-  // makes the entry fail and leave the buffer as it is.
+  // makes the entry fail and leave the buffer as it is, for every string or
+  // for the one of the id (list + index).
   int32_t indexStringCode = 0;
+  std::map<int32_t, int32_t> stringCodes;
   std::vector<std::string> alerts;
 
   // "ADM Icon Suite": the type of an icon that was found.
   int32_t iconType = 1;
   std::vector<HostIcon *> icons;
+
+  // "ADM Dialog Suite": entry 2 runs the plug-in's dialog resource modally,
+  // owned by the dialog that is up (if any), and calls the init procedure in
+  // WM_INITDIALOG. Using a button calls its notify procedure, or the default
+  // handling, by which OK ends the dialog with 1; Escape ends it with 2 (as
+  // the default handling of a Cancel button would). With endDialogsAtOnce
+  // each dialog is ended as soon as it shows, by using its OK button; a test
+  // that works a dialog itself sets it to false.
+  bool endDialogsAtOnce = true;
+  // Runs the action once, from inside the next dialog's loop once it shows:
+  // the way to send a message while a dialog is up.
+  void WhileNextDialogShows(std::function<void()> action);
+  // The dialogs running at the moment, the innermost last.
+  std::vector<HostDialog *> openDialogs;
 
   // "AI Tool Suite".
   std::vector<AddedTool> addedTools;
@@ -132,6 +190,13 @@ class IllustratorHost
   // For the suites' entries.
   void Record(const std::string &line);
   std::string Ref(PluginRef plugin) const;
+  // Dialogs and items of the dialogs that are open; null for any other.
+  HostDialog *FindDialog(ADMDialogRef dialog) const;
+  HostItem *FindItem(ADMItemRef item) const;
+  std::string DialogName(ADMDialogRef dialog) const;
+  std::string ItemName(ADMItemRef item) const;
+  std::vector<std::function<void()>> whileDialogShows;
+  const HostNotifier *activeNotifier = nullptr;  // the item use being notified
   int32_t Acquire(const char *prefix, const char *name, int32_t version, const void **suite);
   int32_t Release(const char *prefix, const char *name, int32_t version);
 

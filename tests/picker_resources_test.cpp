@@ -16,6 +16,7 @@ namespace {
 
 // Builders for the expected bytes, written from the host's formats.
 using testing_support::Code;
+using testing_support::DialogTemplate;
 using testing_support::Le16;
 using testing_support::Le32;
 
@@ -28,43 +29,6 @@ std::string Property(const char (&key)[5], std::string data)
   while (data.size() % 4)
     data += '\0';
   return Code("8BIM") + Code(key) + Le32(0) + Le32(static_cast<uint32_t>(data.size())) + data;
-}
-
-// Text as a dialog template holds it: UTF-16, zero-terminated.
-std::string Wide(const std::string &text)
-{
-  std::string wide;
-  for (unsigned char c : text)
-    wide += Le16(c);
-  return wide + Le16(0);
-}
-
-struct TemplateItem
-{
-  uint16_t atom;  // 0x80 button, 0x81 edit, 0x82 static
-  uint16_t id;
-  const char *text;
-  int16_t x, y, width, height;
-  uint32_t style;
-};
-
-// A standard dialog template, not the extended form: no extended styles, no
-// menu, the default dialog class, an 8-point "MS Sans Serif"; every item on a
-// 4-byte boundary, its class as an atom and no creation data.
-std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
-                           const char *caption, const std::vector<TemplateItem> &items)
-{
-  std::string bytes = Le32(style) + Le32(0) + Le16(static_cast<uint16_t>(items.size())) + Le16(x) + Le16(y) +
-                      Le16(width) + Le16(height) + Le16(0) + Le16(0) + Wide(caption) + Le16(8) +
-                      Wide("MS Sans Serif");
-  for (const TemplateItem &item : items)
-  {
-    while (bytes.size() % 4)
-      bytes += '\0';
-    bytes += Le32(item.style) + Le32(0) + Le16(item.x) + Le16(item.y) + Le16(item.width) + Le16(item.height) +
-             Le16(item.id) + Le16(0xFFFF) + Le16(item.atom) + Wide(item.text) + Le16(0);
-  }
-  return bytes;
 }
 
 class PickerResources : public testing::Test

@@ -12,6 +12,7 @@ using tooltest::EntryCalls;
 using tooltest::TableLines;
 using tooltest::ToolHostTest;
 using tooltest::WithoutComparisons;
+using tooltest::WithoutDialogs;
 
 TEST(ToolDispatch, CallerAndSelectorChooseTheHandler)
 {
@@ -49,7 +50,7 @@ TEST(ToolDispatch, CallerAndSelectorChooseTheHandler)
       for (const std::string &line : TableLines("release"))
         expected.push_back(line);
     }
-    EXPECT_EQ(expected, WithoutComparisons(host.calls));
+    EXPECT_EQ(expected, WithoutComparisons(WithoutDialogs(host.calls)));
     EXPECT_EQ(0, host.messagesTouched);
   }
 }
@@ -122,7 +123,7 @@ TEST(ToolStartup, EachFailureStopsWhereItHappens)
     EXPECT_EQ(c.result, host.Send("SP Interface", "Startup"));
     std::vector<std::string> expected = tooltest::StartupEntryCalls(host);
     expected.resize(c.calls);
-    EXPECT_EQ(expected, EntryCalls(host.calls));
+    EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.toolAdded ? 1u : 0u, host.addedTools.size());
     EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
   }
@@ -232,7 +233,7 @@ TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
     }
     for (const std::string &line : TableLines("release"))
       expected.push_back(line);
-    EXPECT_EQ(expected, WithoutComparisons(host.calls));
+    EXPECT_EQ(expected, WithoutComparisons(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.frees, block && !host.liveBlocks.count(block));
 
     // The plug-in keeps the block only when it could not free it.

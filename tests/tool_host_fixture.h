@@ -65,6 +65,21 @@ inline std::vector<std::string> EntryCalls(const std::vector<std::string> &calls
   return kept;
 }
 
+// The calls but those of the error report and of the dialogs: the strings of
+// list 16050, the dialog and item suites and the number conversions.
+inline std::vector<std::string> WithoutDialogs(const std::vector<std::string> &calls)
+{
+  std::vector<std::string> kept;
+  for (const std::string &line : calls)
+  {
+    bool dialogs = line.rfind("ADM Basic Suite 1: ref, 16050,", 0) == 0 || line.rfind("ADM Dialog Suite ", 0) == 0 ||
+                   line.rfind("ADM Item Suite ", 0) == 0 || line.rfind("AI User Suite ", 0) == 0;
+    if (!dialogs)
+      kept.push_back(line);
+  }
+  return kept;
+}
+
 // The suite entries that a start-up calls, in order, when nothing fails.
 inline std::vector<std::string> StartupEntryCalls(const aihost::IllustratorHost &host)
 {

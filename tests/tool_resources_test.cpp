@@ -1,6 +1,7 @@
 // What the illustration host and Windows read from Huemill.aip without
 // calling it: the property list, the manifest, the strings, the tool's icon,
-// the carried dialogs, the one export and the imports.
+// the about and error dialogs, the carried dialogs, the one export and the
+// imports.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -87,6 +88,22 @@ TEST_F(ToolResources, Strings)
       {16101, "Huemill"},
       {16102, "Huemill"},
       {16103, "<missing>"},
+      // The error report's list: code texts and their messages.
+      {16049, "<missing>"},
+      {16050, "<Mac strings begin at index 1>"},
+      {16051, "-108"},
+      {16052, "The filter cannot complete because there isn't enough memory (RAM) available."},
+      {16053, "271"},
+      {16054, "The filter cannot complete because there isn't enough memory (RAM) available."},
+      {16055, "SEGM"},
+      {16056, "The filter cannot complete because a layer is locked or invisible."},
+      {16057, "NESS"},
+      {16058, "The filter cannot complete because a path has too many anchor points."},
+      {16059, "!sel"},
+      {16060, "The selection is not valid for this filter."},
+      {16061, "<Others>"},
+      {16062, "The filter cannot complete because of an unknown error."},
+      {16063, "<missing>"},
   };
   for (const auto &s : strings)
   {
@@ -159,6 +176,39 @@ TEST_F(ToolResources, IconGroupHoldsOneImageOfTheBandedBlock)
       ASSERT_EQ(expected < 0 ? 0 : expected, colour);
     }
   }
+}
+
+// Pop-up, visible, caption, system menu, modal frame, font given.
+const uint32_t kShownDialogStyle = 0x90C800C0;
+static_assert(kShownDialogStyle == (WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT),
+              "the dialogs' style");
+const uint32_t kOkStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+const uint32_t kTextStyle = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
+
+TEST_F(ToolResources, AboutDialog)
+{
+  std::string expected = testing_support::DialogTemplate(
+      kShownDialogStyle, 0, 0, 159, 80, "About This Plug-in",
+      {
+          {0x80, 1, "OK", 109, 12, 40, 14, kOkStyle},
+          {0x82, 0xFFFF, "Powerful color exploration brought to you by Lorvantis.", 7, 12, 93, 27, kTextStyle},
+      });
+  EXPECT_EQ(0x50010001u, kOkStyle);
+  EXPECT_EQ(0x50020000u, kTextStyle);
+  EXPECT_EQ(expected, Resource(RT_DIALOG, MAKEINTRESOURCEA(16050)));
+}
+
+TEST_F(ToolResources, ErrorDialog)
+{
+  std::string expected = testing_support::DialogTemplate(
+      kShownDialogStyle, 0, 0, 185, 92, "Plug-in Error",
+      {
+          {0x80, 1, "OK", 127, 65, 50, 14, kOkStyle},
+          {0x82, 2, "Message", 43, 12, 126, 28, kTextStyle},
+          {0x82, 3, "Code", 13, 66, 30, 8, kTextStyle},
+          {0x82, 4, "", 10, 10, 18, 20, 0x50000007},  // a black frame
+      });
+  EXPECT_EQ(expected, Resource(RT_DIALOG, MAKEINTRESOURCEA(16051)));
 }
 
 // One item of a dialog template: its class atom, text and id.

@@ -43,7 +43,9 @@ TEST(ToolSuites, RefusedRowStopsTheAcquisitionAndAlertsOnceTheAlertCanBeShown)
     // No handler runs, and every row is released, reached or not.
     for (const std::string &line : TableLines("release"))
       expected.push_back(line);
-    EXPECT_EQ(expected, WithoutComparisons(host.calls));
+    // Rows 14 and 15 are refused with all that the error report needs held:
+    // its dialog, which the host ends at once, comes before the release.
+    EXPECT_EQ(expected, WithoutComparisons(tooltest::WithoutDialogs(host.calls)));
     EXPECT_TRUE(host.liveBlocks.empty());
 
     // The count is back at 0: the next message acquires again.

@@ -1,11 +1,14 @@
 // Parts of the tool plug-in that its host cannot see, linked into the test:
-// the DLL entry, the nesting count in 16 bits, the cursor numbers and the
-// basic suite of the latest call.
+// the DLL entry, the nesting count in 16 bits, the cursor numbers, the basic
+// suite of the latest call and the codes that numeric code texts stand for.
 #include <gtest/gtest.h>
 
+#include <string.h>
 #include <windows.h>
 
+#include "ai_host.h"
 #include "entry.h"
+#include "error_report.h"
 #include "suites.h"
 #include "tools.h"
 
@@ -114,6 +117,54 @@ TEST(ToolPluginMain, ReplacesTheBasicSuiteOfTheLatestCall)
   EXPECT_EQ(&broken, HostBasicSuitePointer);
   EXPECT_EQ(NoBasicSuiteCode, PluginMain("Another Caller", "Any", nullptr));
   EXPECT_EQ(nullptr, HostBasicSuitePointer);
+}
+
+TEST(ToolErrorNumber, NumericCodeTextsStandForSignExtended16BitCodes)
+{
+  // The stand-in host's "AI User Suite" reads the texts.
+  aihost::IllustratorHost host;
+  ASSERT_EQ(0, host.Acquire("", "AI User Suite", 6, &AIUserHolder));
+  struct Case
+  {
+    const char *text;
+    int32_t code;
+  } cases[] = {
+      {"-108", -108},
+      {"271", 271},
+      {"40000", -25536},   // the low 16 bits as a signed number
+      {"-40000", 25536},
+      {"65536", 0},
+      {"-108.9", -108},    // made whole toward zero
+      {"2.99", 2},
+      {"-0.5", 0},
+      {"1e10", -7168},     // beyond 32 bits: the low 16 bits of the whole value
+      {"1e30", 0},
+      {"-", 0},            // no number for the host
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    char text[256];
+    memset(text, 0x5A, sizeof text);
+    strcpy(text, c.text);
+    int32_t number = 12345;
+    EXPECT_EQ(c.code, CStringToErrorNumber(text, &number));
+    EXPECT_EQ(c.code, number);
+    // The text is left as a PString.
+    EXPECT_EQ(strlen(c.text), static_cast<unsigned char>(text[0]));
+    EXPECT_EQ(0, memcmp(text + 1, c.text, strlen(c.text)));
+  }
+  AIUserHolder = nullptr;
+}
+
+TEST(ToolErrorNumber, FourCharacterCodesReadAndWriteMostSignificantFirst)
+{
+  unsigned char text[6] = {0, 0, 0, 0, 0, 0x5A};
+  FourCharCodeToPString(FourCharCode("!sel"), text);
+  EXPECT_EQ(0, memcmp("\x04!sel\x5A", text, 6));
+  EXPECT_EQ(FourCharCode("!sel"), PStringToFourCharCode(text));
+  text[0] = 0;  // the length byte is not looked at
+  EXPECT_EQ(FourCharCode("!sel"), PStringToFourCharCode(text));
 }
 
 }  // namespace

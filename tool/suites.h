@@ -52,6 +52,10 @@ inline const AIPluginSuite *AIPlugin()
 {
   return static_cast<const AIPluginSuite *>(AIPluginHolder);
 }
+inline const AIUserSuite *AIUser()
+{
+  return static_cast<const AIUserSuite *>(AIUserHolder);
+}
 inline const AIToolSuite *AITool()
 {
   return static_cast<const AIToolSuite *>(AIToolHolder);
@@ -59,6 +63,14 @@ inline const AIToolSuite *AITool()
 inline const ADMBasicSuite *ADMBasic()
 {
   return static_cast<const ADMBasicSuite *>(ADMBasicHolder);
+}
+inline const ADMDialogSuite *ADMDialog()
+{
+  return static_cast<const ADMDialogSuite *>(ADMDialogHolder);
+}
+inline const ADMItemSuite *ADMItem()
+{
+  return static_cast<const ADMItemSuite *>(ADMItemHolder);
 }
 inline const ADMIconSuite *ADMIcon()
 {

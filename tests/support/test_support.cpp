@@ -183,6 +183,35 @@ std::string Code(const char (&c)[5])
   return std::string{c[3], c[2], c[1], c[0]};
 }
 
+namespace {
+
+// Text as a dialog template holds it: UTF-16, zero-terminated.
+std::string Wide(const std::string &text)
+{
+  std::string wide;
+  for (unsigned char c : text)
+    wide += Le16(c);
+  return wide + Le16(0);
+}
+
+}  // namespace
+
+std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
+                           const char *caption, const std::vector<TemplateItem> &items)
+{
+  std::string bytes = Le32(style) + Le32(0) + Le16(static_cast<uint16_t>(items.size())) + Le16(x) + Le16(y) +
+                      Le16(width) + Le16(height) + Le16(0) + Le16(0) + Wide(caption) + Le16(8) +
+                      Wide("MS Sans Serif");
+  for (const TemplateItem &item : items)
+  {
+    while (bytes.size() % 4)
+      bytes += '\0';
+    bytes += Le32(item.style) + Le32(0) + Le16(item.x) + Le16(item.y) + Le16(item.width) + Le16(item.height) +
+             Le16(item.id) + Le16(0xFFFF) + Le16(item.atom) + Wide(item.text) + Le16(0);
+  }
+  return bytes;
+}
+
 std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name)
 {
   HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));

@@ -102,6 +102,22 @@ std::string Le16(uint16_t v);
 std::string Le32(uint32_t v);
 std::string Code(const char (&c)[5]);
 
+// One item of a dialog template.
+struct TemplateItem
+{
+  uint16_t atom;  // 0x80 button, 0x81 edit, 0x82 static
+  uint16_t id;
+  const char *text;
+  int16_t x, y, width, height;
+  uint32_t style;
+};
+
+// A standard dialog template, not the extended form: no extended styles, no
+// menu, the default dialog class, an 8-point "MS Sans Serif"; every item on a
+// 4-byte boundary, its class as an atom and no creation data.
+std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
+                           const char *caption, const std::vector<TemplateItem> &items);
+
 // The bytes of a resource in English (United States), or "<missing>".
 std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name);
 

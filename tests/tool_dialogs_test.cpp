@@ -20,6 +20,8 @@ const char kErrorCaption[] = "Plug-in Error";
 const char kAboutCaption[] = "About This Plug-in";
 const char kAboutText[] = "Powerful color exploration brought to you by Lorvantis.";
 
+int endlessFetches = 0;
+
 // The ways a user closes a dialog.
 enum Closing
 {
@@ -273,6 +275,24 @@ TEST_F(ToolDialogs, FailedFetchOfACodeTextEndsTheLookupWithTheCatchAllMessage)
   EXPECT_EQ(kUnknownMessage, view.message);
   EXPECT_EQ("271", view.code);
   EXPECT_EQ(LookupFetches(3, 12), StringFetches(host));
+}
+
+// A host whose string list never ends: every entry holds the same text.
+int32_t EndlessIndexString(PluginRef, int32_t, int32_t index, char *text, int32_t)
+{
+  ++endlessFetches;
+  lstrcpyA(text, index == 12 ? "the catch-all" : "XXXX");  // 12: the catch-all message
+  return 0;
+}
+
+TEST_F(ToolDialogs, LookupEndsAlsoWhenTheListHasNoEnd)
+{
+  host.SetEntry("ADM Basic Suite", 1, reinterpret_cast<void *>(EndlessIndexString));
+  endlessFetches = 0;
+  ErrorDialogView view;
+  EXPECT_EQ(OutOfMemoryCode, FailStartup(OutOfMemoryCode, [&](HWND dialog) { view = ReadErrorDialog(dialog); }));
+  EXPECT_EQ("the catch-all", view.message);
+  EXPECT_EQ(16383 + 1, endlessFetches);  // the odd indexes 1 to 32765 once each, then the message
 }
 
 TEST_F(ToolDialogs, FailedFetchOfTheMessageShowsNothing)

@@ -46,12 +46,13 @@ int32_t CodeOfCodeText(char *text)
 // The index of the code's message: the entry behind its code text, or the
 // entry before the empty one that ends the list. A code text that the host
 // fails to give cannot be read, so the lookup ends there and the code counts
-// as one of no pair.
+// as one of no pair; so it does when the list has no end within the 16-bit
+// indexes.
 int16_t MessageIndexOfCode(PluginRef plugin, int32_t code)
 {
   // Zeroed once, so that no byte of it is ever read unset.
   char text[kLookupBufferSize] = {};
-  for (int16_t index = 1;; index = static_cast<int16_t>(index + 2))
+  for (int16_t index = 1; index < INT16_MAX; index = static_cast<int16_t>(index + 2))
   {
     if (!FetchErrorString(plugin, index, text, kLookupBufferSize - 1, kLookupBufferSize))
       return CatchAllMessageIndex;
@@ -60,6 +61,7 @@ int16_t MessageIndexOfCode(PluginRef plugin, int32_t code)
     if (CodeOfCodeText(text) == code)
       return static_cast<int16_t>(index + 1);
   }
+  return CatchAllMessageIndex;
 }
 
 // A code from -65536 to 65535 in decimal, any other as its four characters

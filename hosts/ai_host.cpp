@@ -458,25 +458,12 @@ IllustratorHost *IllustratorHost::Current()
 
 bool IllustratorHost::Load(const char *path)
 {
-  Unload();
-  module_ = LoadLibraryA(path);
-  if (!module_)
-    return false;
-  pluginMain_ = reinterpret_cast<PluginMainProc>(reinterpret_cast<void *>(GetProcAddress(module_, "PluginMain")));
-  if (!pluginMain_)
-  {
-    Unload();
-    return false;
-  }
-  return true;
+  return plugin_.Load(path);
 }
 
 void IllustratorHost::Unload()
 {
-  if (module_)
-    FreeLibrary(module_);
-  module_ = nullptr;
-  pluginMain_ = nullptr;
+  plugin_.Unload();
 }
 
 int32_t IllustratorHost::Deliver(const char *caller, const char *selector, uint8_t *bytes, int basic)
@@ -487,7 +474,7 @@ int32_t IllustratorHost::Deliver(const char *caller, const char *selector, uint8
   message->basicSuite = basic == 0 ? nullptr : basic == 2 ? &secondBasicSuite : &basicSuite;
   uint8_t before[kMessageSize];
   memcpy(before, bytes, kMessageSize);
-  int32_t result = pluginMain_(caller, selector, bytes);
+  int32_t result = plugin_.entry<PluginMainProc>()(caller, selector, bytes);
   globalsSlot = message->globalsSlot;
   memcpy(before + offsetof(PluginMessage, globalsSlot), &message->globalsSlot, sizeof(void *));
   if (memcmp(before, bytes, kMessageSize) != 0)

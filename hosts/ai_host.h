@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin_module.h"
 #include "records.h"
 
 namespace aihost {
@@ -96,7 +97,7 @@ class IllustratorHost
   // Loads the plug-in and finds "PluginMain". False when either fails.
   bool Load(const char *path);
   void Unload();
-  HMODULE module() const { return module_; }
+  HMODULE module() const { return plugin_.module(); }
 
   // Sends one message: a PluginMessage at the head of kMessageSize bytes that
   // hold kUntouched elsewhere. The slot goes in from globalsSlot and comes
@@ -223,8 +224,7 @@ class IllustratorHost
   Suite *FindSuite(const std::string &name);
   static bool Refused(std::map<std::string, Refusal> &refusals, const std::string &name, int32_t *code);
 
-  HMODULE module_ = nullptr;
-  PluginMainProc pluginMain_ = nullptr;
+  PluginModule plugin_;
   std::vector<Suite> suites_;
   std::map<std::string, Refusal> acquireRefusals_;
   std::map<std::string, Refusal> releaseRefusals_;

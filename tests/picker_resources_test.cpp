@@ -80,9 +80,7 @@ TEST_F(PickerResources, ScriptingTerminology)
 
 TEST_F(PickerResources, Manifest)
 {
-  std::string expected = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                         "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
-                         "</assembly>";
+  std::string expected = testing_support::EmptyManifestBytes();
   ASSERT_EQ(146u, expected.size());
   EXPECT_EQ(expected, Resource(MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(2)));
 }

@@ -66,9 +66,7 @@ TEST_F(ToolResources, PropertyList)
 
 TEST_F(ToolResources, Manifest)
 {
-  std::string expected = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                         "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
-                         "</assembly>";
+  std::string expected = testing_support::EmptyManifestBytes();
   ASSERT_EQ(146u, expected.size());
   EXPECT_EQ(expected, Resource(MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(2)));
 }

@@ -212,6 +212,13 @@ std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, 
   return bytes;
 }
 
+std::string EmptyManifestBytes()
+{
+  return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+         "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
+         "</assembly>";
+}
+
 std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name)
 {
   HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));

@@ -118,6 +118,9 @@ struct TemplateItem
 std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
                            const char *caption, const std::vector<TemplateItem> &items);
 
+// The 146 bytes of the manifest that both plug-ins carry: an empty assembly.
+std::string EmptyManifestBytes();
+
 // The bytes of a resource in English (United States), or "<missing>".
 std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name);
 

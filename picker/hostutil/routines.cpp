@@ -1,5 +1,6 @@
 #include "routines.h"
 
+#include "handle_data.h"
 #include "numbers.h"
 #include "pointers.h"
 #include "small.h"
@@ -55,4 +56,17 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(TickCount60),
     ROUTINE(RandomValue),
     ROUTINE(FixedRatio),
+    // Handle and resource data
+    ROUTINE(PStringFromHandleN),
+    ROUTINE(PStringFromHandle),
+    ROUTINE(CStringToHandle),
+    ROUTINE(PStringToHandle),
+    ROUTINE(VersionHandleToPString),
+    ROUTINE(ReadVersionHandle),
+    ROUTINE(AppendHandle),
+    ROUTINE(AppendHandleIfEmpty),
+    ROUTINE(LoadPStringResource),
+    ROUTINE(LoadResourceToHandle),
+    ROUTINE(FourCharCodeToCString),
+    ROUTINE(CStringToFourCharCode),
 };

@@ -1,8 +1,10 @@
 #include "routines.h"
 
+#include "descriptor_check.h"
 #include "handle_data.h"
 #include "numbers.h"
 #include "pointers.h"
+#include "scripting.h"
 #include "small.h"
 #include "text.h"
 
@@ -69,4 +71,12 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(LoadResourceToHandle),
     ROUTINE(FourCharCodeToCString),
     ROUTINE(CStringToFourCharCode),
+    // Scripting parameters
+    ROUTINE(HostDescriptorCallbacksUsable),
+    ROUTINE(ScanScriptedParameters),
+    ROUTINE(WriteEmptyDescriptor),
+    ROUTINE(CloseDescriptorReader),
+    ROUTINE(CloseDescriptorWriter),
+    ROUTINE(PutDescriptorObject),
+    ROUTINE(DialogsWanted),
 };

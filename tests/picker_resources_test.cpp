@@ -346,7 +346,7 @@ TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
   ASSERT_NE(std::string::npos, kept);
   for (const char *name :
        {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio(",
-        "LoadResourceToHandle(", "ScanScriptedParameters("})
+        "LoadResourceToHandle(", "ScanScriptedParameters(", "HostVersionByKey("})
   {
     SCOPED_TRACE(name);
     EXPECT_NE(std::string::npos, map.find(name, kept));

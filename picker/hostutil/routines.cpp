@@ -2,6 +2,7 @@
 
 #include "descriptor_check.h"
 #include "handle_data.h"
+#include "host_version.h"
 #include "numbers.h"
 #include "pointers.h"
 #include "scripting.h"
@@ -79,4 +80,15 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(CloseDescriptorWriter),
     ROUTINE(PutDescriptorObject),
     ROUTINE(DialogsWanted),
+    // Host identification
+    ROUTINE(ReadHostVersion),
+    ROUTINE(HostVersionFor),
+    ROUTINE(HostVersionByKey),
+    ROUTINE(SignatureFromName),
+    ROUTINE(ReleaseKindFromFlags),
+    ROUTINE(PlatformFromOs),
+    ROUTINE(ClearHostVersion),
+    ROUTINE(IsPlatformCode),
+    ROUTINE(IsReleaseKind),
+    ROUTINE(IsNonZero),
 };

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Lock flags that the routines hand to the host.
-const uint8_t kReadLock = 0;
-const uint8_t kWriteLock = 1;
+// The lock flag goes to the host unchanged; each routine hands it a fixed one.
+const uint8_t kLockInPlace = 0;
+const uint8_t kLockMoveHigh = 1;
 
 const int32_t kVersionHandleBytes = 12;
 
@@ -25,7 +25,7 @@ HostHandle HandleFromBytes(HostHandleCallbacks *table, const void *bytes, int32_
   HostHandle handle = HostHandleNew(table, count);
   if (!handle)
     return nullptr;
-  void *data = HostHandleLock(table, handle, kReadLock);
+  void *data = HostHandleLock(table, handle, kLockInPlace);
   if (data)
   {
     memcpy(data, bytes, static_cast<size_t>(count));
@@ -64,7 +64,7 @@ HostHandle LoadStringToHandle(HostHandleCallbacks *table, int32_t id, int32_t *s
     *size = count;
     return nullptr;
   }
-  uint8_t *data = static_cast<uint8_t *>(HostHandleLock(table, handle, kWriteLock));
+  uint8_t *data = static_cast<uint8_t *>(HostHandleLock(table, handle, kLockMoveHigh));
   if (data)
   {
     memcpy(data + 1, buffer, static_cast<size_t>(count));
@@ -91,7 +91,7 @@ void PStringFromHandleN(HostHandleCallbacks *table, HostHandle handle, uint8_t *
   ClearPString(destination);
   if (!handle)
     return;
-  void *data = HostHandleLock(table, handle, kReadLock);
+  void *data = HostHandleLock(table, handle, kLockInPlace);
   if (data)
   {
     uint32_t limit = static_cast<uint32_t>(length) - 1;
@@ -123,7 +123,7 @@ void ReadVersionHandle(HostHandleCallbacks *table, HostHandle handle, int32_t *f
   *first = 0;
   *second = 0;
   *third = 0;
-  const uint8_t *data = static_cast<const uint8_t *>(HostHandleLock(table, handle, kReadLock));
+  const uint8_t *data = static_cast<const uint8_t *>(HostHandleLock(table, handle, kLockInPlace));
   if (data && HostHandleGetSize(table, handle) >= kVersionHandleBytes)
   {
     *first = ReadBigEndian32(data);
@@ -176,8 +176,8 @@ HostResult AppendHandle(HostHandleCallbacks *table, HostHandle *target, HostHand
   if (HostHandleGetSize(table, *target) < offset + count)
     return OutOfMemoryCode;
 
-  uint8_t *to = static_cast<uint8_t *>(HostHandleLock(table, *target, kWriteLock));
-  const void *from = HostHandleLock(table, source, kWriteLock);
+  uint8_t *to = static_cast<uint8_t *>(HostHandleLock(table, *target, kLockMoveHigh));
+  const void *from = HostHandleLock(table, source, kLockMoveHigh);
   if (to && from)
     memmove(to + offset, from, static_cast<size_t>(count));
   HostHandleUnlock(table, *target);
@@ -216,7 +216,7 @@ HostHandle LoadResourceToHandle(HostHandleCallbacks *table, FourCharCode type, i
     handle = HostHandleNew(table, count);
   if (handle)
   {
-    void *data = HostHandleLock(table, handle, kWriteLock);
+    void *data = HostHandleLock(table, handle, kLockMoveHigh);
     if (data)
     {
       const void *bytes = resource ? LockResource(resource) : nullptr;
@@ -240,7 +240,7 @@ void LoadPStringResource(HostHandleCallbacks *table, int32_t id, PString destina
     return;
   if (size > 1)
   {
-    const uint8_t *data = static_cast<const uint8_t *>(HostHandleLock(table, handle, kWriteLock));
+    const uint8_t *data = static_cast<const uint8_t *>(HostHandleLock(table, handle, kLockMoveHigh));
     if (data)
     {
       memcpy(destination, data, static_cast<size_t>(size));

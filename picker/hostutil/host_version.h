@@ -23,8 +23,9 @@ static_assert(offsetof(HostVersionInfo, platformCode) == 9, "platformCode");
 static_assert(sizeof(HostVersionInfo) == 12, "HostVersionInfo");
 
 const int HostNameCount = 11;
-// Host internal names and their signatures, matched by position; the first
-// name that the internal name starts a match of wins.
+// Host internal names and their signatures, matched by position. The first
+// row whose name FindInCString finds at the start of the internal name, case
+// ignored, gives the signature.
 extern const char *const HostInternalNames[HostNameCount];
 extern const FourCharCode HostNameSignatures[HostNameCount];
 

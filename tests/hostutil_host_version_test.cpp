@@ -170,11 +170,17 @@ std::vector<std::string> RunProgram(const std::string &program, const std::vecto
   std::string output;
   if (started)
   {
+    // The output is a few lines, well within the pipe's buffer: the program
+    // ends without waiting for a reader. One that does not end is stopped.
+    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0)
+    {
+      TerminateProcess(process.hProcess, 99);
+      WaitForSingleObject(process.hProcess, 5000);
+    }
     char buffer[512];
     DWORD got = 0;
     while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got)
       output.append(buffer, got);
-    WaitForSingleObject(process.hProcess, 30000);
     DWORD code = 1;
     GetExitCodeProcess(process.hProcess, &code);
     if (code != 0)

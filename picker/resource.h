@@ -14,3 +14,7 @@
 #define IDC_ABOUT_TEXT 3
 #define IDC_ABOUT_SITE_1 4
 #define IDC_ABOUT_SITE_2 5
+
+// Texts of the number-field alerts.
+#define IDS_LONG_RANGE 16990
+#define IDS_DOUBLE_RANGE 16991

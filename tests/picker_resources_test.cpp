@@ -291,7 +291,8 @@ TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
   size_t kept = map.find("Linker script and memory map");
   ASSERT_NE(std::string::npos, kept);
   for (const char *name :
-       {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio("})
+       {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio(",
+        "LoadResourceToHandle(", "ScanScriptedParameters(", "HostVersionByKey("})
   {
     SCOPED_TRACE(name);
     EXPECT_NE(std::string::npos, map.find(name, kept));

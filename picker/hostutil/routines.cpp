@@ -1,7 +1,11 @@
 #include "routines.h"
 
+#include "descriptor_check.h"
+#include "handle_data.h"
+#include "host_version.h"
 #include "numbers.h"
 #include "pointers.h"
+#include "scripting.h"
 #include "small.h"
 #include "text.h"
 
@@ -55,4 +59,36 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(TickCount60),
     ROUTINE(RandomValue),
     ROUTINE(FixedRatio),
+    // Handle and resource data
+    ROUTINE(PStringFromHandleN),
+    ROUTINE(PStringFromHandle),
+    ROUTINE(CStringToHandle),
+    ROUTINE(PStringToHandle),
+    ROUTINE(VersionHandleToPString),
+    ROUTINE(ReadVersionHandle),
+    ROUTINE(AppendHandle),
+    ROUTINE(AppendHandleIfEmpty),
+    ROUTINE(LoadPStringResource),
+    ROUTINE(LoadResourceToHandle),
+    ROUTINE(FourCharCodeToCString),
+    ROUTINE(CStringToFourCharCode),
+    // Scripting parameters
+    ROUTINE(HostDescriptorCallbacksUsable),
+    ROUTINE(ScanScriptedParameters),
+    ROUTINE(WriteEmptyDescriptor),
+    ROUTINE(CloseDescriptorReader),
+    ROUTINE(CloseDescriptorWriter),
+    ROUTINE(PutDescriptorObject),
+    ROUTINE(DialogsWanted),
+    // Host identification
+    ROUTINE(ReadHostVersion),
+    ROUTINE(HostVersionFor),
+    ROUTINE(HostVersionByKey),
+    ROUTINE(SignatureFromName),
+    ROUTINE(ReleaseKindFromFlags),
+    ROUTINE(PlatformFromOs),
+    ROUTINE(ClearHostVersion),
+    ROUTINE(IsPlatformCode),
+    ROUTINE(IsReleaseKind),
+    ROUTINE(IsNonZero),
 };

@@ -5,7 +5,7 @@
 namespace process_stats {
 
 // The number of kernel handles that this process holds (registry keys,
-// processes, files...), from the system's handle list; -1 when unknown.
+// processes, files...).
 int HandleCount();
 
 // Committed private memory of this process, in KiB.

@@ -208,25 +208,12 @@ void PickerHost::ResetHandleTable()
 
 bool PickerHost::Load(const char *path)
 {
-  Unload();
-  module_ = LoadLibraryA(path);
-  if (!module_)
-    return false;
-  pluginMain_ = reinterpret_cast<PluginMainProc>(reinterpret_cast<void *>(GetProcAddress(module_, "PluginMain")));
-  if (!pluginMain_)
-  {
-    Unload();
-    return false;
-  }
-  return true;
+  return plugin_.Load(path);
 }
 
 void PickerHost::Unload()
 {
-  if (module_)
-    FreeLibrary(module_);
-  module_ = nullptr;
-  pluginMain_ = nullptr;
+  plugin_.Unload();
 }
 
 void PickerHost::PrepareBlock()
@@ -242,24 +229,24 @@ void PickerHost::About()
   AboutParameterBlock *about = reinterpret_cast<AboutParameterBlock *>(aboutBytes_);
   about->windowRecord = &windowRecord;
   about->basicSuite = &basicSuite;
-  pluginMain_(0, about, &globalsSlot, &result);
+  plugin_.entry<PluginMainProc>()(0, about, &globalsSlot, &result);
 }
 
 int16_t PickerHost::Pick(int16_t selector)
 {
   PrepareBlock();
-  pluginMain_(selector, blockBytes_, &globalsSlot, &result);
+  plugin_.entry<PluginMainProc>()(selector, blockBytes_, &globalsSlot, &result);
   return result;
 }
 
 INT_PTR PickerHost::RunExportedDialog(void *initParam)
 {
-  DLGPROC proc = module_ ? reinterpret_cast<DLGPROC>(
-                               reinterpret_cast<void *>(GetProcAddress(module_, "_PickerProc@16")))
+  DLGPROC proc = module() ? reinterpret_cast<DLGPROC>(
+                               reinterpret_cast<void *>(GetProcAddress(module(), "_PickerProc@16")))
                          : nullptr;
   if (!proc)
     return -1;
-  return DialogBoxParamA(module_, "PICKERPARAM", window_, proc, reinterpret_cast<LPARAM>(initParam));
+  return DialogBoxParamA(module(), "PICKERPARAM", window_, proc, reinterpret_cast<LPARAM>(initParam));
 }
 
 }  // namespace pshost

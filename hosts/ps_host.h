@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin_module.h"
 #include "records.h"
 
 namespace pshost {
@@ -39,7 +40,7 @@ class PickerHost
   // Loads the plug-in and finds "PluginMain". False when either fails.
   bool Load(const char *path);
   void Unload();
-  HMODULE module() const { return module_; }
+  HMODULE module() const { return plugin_.module(); }
 
   // One call of the plug-in with selector 0 (about).
   void About();
@@ -104,8 +105,7 @@ class PickerHost
  private:
   void PrepareBlock();
 
-  HMODULE module_ = nullptr;
-  PluginMainProc pluginMain_ = nullptr;
+  PluginModule plugin_;
   HWND window_ = nullptr;
   alignas(8) uint8_t blockBytes_[kBlockSize];
   uint8_t aboutBytes_[64];

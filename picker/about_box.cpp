@@ -2,6 +2,7 @@
 
 #include <stdio.h>
 
+#include "format_text.h"
 #include "parameter_dialog.h"
 #include "resource.h"
 #include "suite_holders.h"
@@ -26,7 +27,7 @@ void HandAddressToHost(HWND dialog, int item)
   char caption[kCaptionSize] = {};
   GetDlgItemTextA(dialog, item, caption, kCaptionSize);
   char address[kAddressSize] = {};
-  snprintf(address, kAddressSize, "http://%s", caption);
+  FormatText(address, kAddressSize, "http://%s", caption);
   try
   {
     GetFileListSuiteHolder.Get()->browseAddress(address);

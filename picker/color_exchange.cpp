@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <stdio.h>
 
+#include "format_text.h"
+
 const char ProductRegistryKey[] = "Software\\Lorvantis\\Huemill";
 
 namespace {
@@ -38,7 +40,7 @@ void FormatLaunchParameters(const PickerParameterBlock *block, char (&text)[kPar
 {
   text[0] = 0;
   if (block->inputSpace == 0)
-    snprintf(text, kParameterSize, "%d %d %d %d", block->inputSpace,
+    FormatText(text, kParameterSize, "%d %d %d %d", block->inputSpace,
              block->colorChannels[0] >> 8, block->colorChannels[1] >> 8,
              block->colorChannels[2] >> 8);
 }

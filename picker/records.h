@@ -16,6 +16,8 @@ enum : HostResult
   NullHandleCode = -109,
   NullResizeHandleCode = -111,
   UserCancelCode = -128,
+  NullArgumentCode = -1715,      // an address that must be given is null
+  MissingHostProcCode = -30900,  // the host offers no such procedure
 };
 
 // A host handle is an opaque reference; the host (or the Windows fallback)

@@ -15,9 +15,10 @@
 #define IDC_ABOUT_SITE_1 4
 #define IDC_ABOUT_SITE_2 5
 
-// Texts of the host-utility library's alerts.
-#define IDS_INTEGER_RANGE 16990
-#define IDS_DECIMAL_RANGE 16991
+// Texts of the host-utility library's alerts: the number fields' and the
+// callback-table warnings'.
+#define IDS_LONG_RANGE 16990
+#define IDS_DOUBLE_RANGE 16991
 #define IDS_REQUIRES_VERSION 16992
 #define IDS_INCOMPATIBLE_HOST 16993
 #define IDS_SUITE_UNAVAILABLE 16994

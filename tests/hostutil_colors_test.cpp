@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hostutil/colors.h"
+#include "test_support.h"
 
 // Found by argument lookup, beside ColorQuad.
 bool operator==(const ColorQuad &x, const ColorQuad &y)
@@ -22,6 +23,9 @@ void PrintTo(const ColorQuad &q, std::ostream *out)
 }
 
 namespace {
+
+using testing_support::Le16;
+using testing_support::Le32;
 
 ColorQuad Quad(uint16_t a, uint16_t b, uint16_t c, uint16_t d)
 {
@@ -96,16 +100,6 @@ TEST(ImageModes, ChannelsAndSpacesWithTheirDefaults)
 std::string Bytes(const void *data, size_t size)
 {
   return std::string(static_cast<const char *>(data), size);
-}
-
-std::string Le16(uint16_t v)
-{
-  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
-
-std::string Le32(uint32_t v)
-{
-  return Le16(static_cast<uint16_t>(v)) + Le16(static_cast<uint16_t>(v >> 16));
 }
 
 // A request as the host reads it, bytes 10 and 11 given.

@@ -15,19 +15,11 @@
 namespace {
 
 // Builders for the expected bytes, written from the host's formats.
-std::string Le16(uint16_t v)
-{
-  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
-std::string Le32(uint32_t v)
-{
-  return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
-}
-// A four-character code is a little-endian 32-bit value: reversed in bytes.
-std::string Code(const char (&c)[5])
-{
-  return std::string{c[3], c[2], c[1], c[0]};
-}
+using testing_support::Code;
+using testing_support::DialogTemplate;
+using testing_support::Le16;
+using testing_support::Le32;
+
 std::string PStr(const std::string &text)
 {
   return static_cast<char>(text.size()) + text;
@@ -37,43 +29,6 @@ std::string Property(const char (&key)[5], std::string data)
   while (data.size() % 4)
     data += '\0';
   return Code("8BIM") + Code(key) + Le32(0) + Le32(static_cast<uint32_t>(data.size())) + data;
-}
-
-// Text as a dialog template holds it: UTF-16, zero-terminated.
-std::string Wide(const std::string &text)
-{
-  std::string wide;
-  for (unsigned char c : text)
-    wide += Le16(c);
-  return wide + Le16(0);
-}
-
-struct TemplateItem
-{
-  uint16_t atom;  // 0x80 button, 0x81 edit, 0x82 static
-  uint16_t id;
-  const char *text;
-  int16_t x, y, width, height;
-  uint32_t style;
-};
-
-// A standard dialog template, not the extended form: no extended styles, no
-// menu, the default dialog class, an 8-point "MS Sans Serif"; every item on a
-// 4-byte boundary, its class as an atom and no creation data.
-std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
-                           const char *caption, const std::vector<TemplateItem> &items)
-{
-  std::string bytes = Le32(style) + Le32(0) + Le16(static_cast<uint16_t>(items.size())) + Le16(x) + Le16(y) +
-                      Le16(width) + Le16(height) + Le16(0) + Le16(0) + Wide(caption) + Le16(8) +
-                      Wide("MS Sans Serif");
-  for (const TemplateItem &item : items)
-  {
-    while (bytes.size() % 4)
-      bytes += '\0';
-    bytes += Le32(item.style) + Le32(0) + Le16(item.x) + Le16(item.y) + Le16(item.width) + Le16(item.height) +
-             Le16(item.id) + Le16(0xFFFF) + Le16(item.atom) + Wide(item.text) + Le16(0);
-  }
-  return bytes;
 }
 
 class PickerResources : public testing::Test
@@ -87,14 +42,7 @@ class PickerResources : public testing::Test
   }
   void TearDown() override { FreeLibrary(module); }
 
-  std::string Resource(const char *type, LPCSTR name)
-  {
-    HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
-    if (!found)
-      return "<missing>";
-    HGLOBAL data = LoadResource(module, found);
-    return std::string(static_cast<const char *>(LockResource(data)), SizeofResource(module, found));
-  }
+  std::string Resource(LPCSTR type, LPCSTR name) { return testing_support::ResourceBytes(module, type, name); }
 
   HMODULE module = nullptr;
 };
@@ -132,9 +80,7 @@ TEST_F(PickerResources, ScriptingTerminology)
 
 TEST_F(PickerResources, Manifest)
 {
-  std::string expected = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-                         "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
-                         "</assembly>";
+  std::string expected = testing_support::EmptyManifestBytes();
   ASSERT_EQ(146u, expected.size());
   EXPECT_EQ(expected, Resource(MAKEINTRESOURCEA(24), MAKEINTRESOURCEA(2)));
 }
@@ -310,7 +256,9 @@ TEST_F(PickerResources, AlertTexts)
 
   // 16992 is the first string of its block.
   std::string block = Resource(MAKEINTRESOURCEA(6), MAKEINTRESOURCEA(16992 / 16 + 1));
-  const std::string wide = Le16(65) + Wide("This plug-in requires Adobe Photoshop").substr(0, 2 * 37) + Le16(0xAE);
+  std::string wide = Le16(65);
+  for (unsigned char c : std::string("This plug-in requires Adobe Photoshop\xAE"))
+    wide += Le16(c);
   EXPECT_EQ(wide, block.substr(0, wide.size()));
 }
 
@@ -376,7 +324,8 @@ TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
   ASSERT_NE(std::string::npos, kept);
   for (const char *name :
        {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio(",
-        "AlertDoubleRange(", "WarnHostValueA(", "AllocateBufferRows(", "HostColorPick("})
+        "LoadResourceToHandle(", "ScanScriptedParameters(", "HostVersionByKey(", "AlertDoubleRange(",
+        "WarnHostValueA(", "AllocateBufferRows(", "HostColorPick("})
   {
     SCOPED_TRACE(name);
     EXPECT_NE(std::string::npos, map.find(name, kept));

@@ -168,7 +168,7 @@ void AlertLongRange(HWND dialog, int16_t item, int32_t minimum, int32_t maximum,
   PString minimumText, maximumText;
   LongToPString(minimum, minimumText);
   LongToPString(maximum, maximumText);
-  AlertRange(dialog, item, alertNumber, IDS_INTEGER_RANGE, minimumText, maximumText);
+  AlertRange(dialog, item, alertNumber, IDS_LONG_RANGE, minimumText, maximumText);
 }
 
 void WriteItemDouble(HWND dialog, int16_t item, double value, int16_t decimals)
@@ -198,5 +198,5 @@ void AlertDoubleRange(HWND dialog, int16_t item, double minimum, double maximum,
   PString minimumText = {}, maximumText = {};
   DoubleToPString(minimumText, minimum, decimals);
   DoubleToPString(maximumText, maximum, decimals);
-  AlertRange(dialog, item, alertNumber, IDS_DECIMAL_RANGE, minimumText, maximumText);
+  AlertRange(dialog, item, alertNumber, IDS_DOUBLE_RANGE, minimumText, maximumText);
 }

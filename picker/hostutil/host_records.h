@@ -1,17 +1,12 @@
 // Records of the image editor that the host-utility library works on, in the
-// host's 32-bit layout: its buffer and resource tables, the scripting
-// parameters with their descriptor tables, and the request of its colour
-// procedure. Every callback table starts with a signed 16-bit version and a
-// signed 16-bit count of procedures (see callback_tables.h).
+// host's 32-bit layout: its buffer and resource tables, two tables known only
+// by their count of procedures, and the request of its colour procedure (the
+// scripting record and its tables are in scripting.h). Every callback table
+// starts with a signed 16-bit version and a signed 16-bit count of
+// procedures (see callback_tables.h).
 #pragma once
 
 #include "records.h"
-
-enum : HostResult
-{
-  NullArgumentCode = -1715,      // an address that must be given is null
-  MissingHostProcCode = -30900,  // the host offers no such procedure
-};
 
 // A procedure that the picker never calls; only its presence is tested.
 typedef void (*HostProcedure)();
@@ -72,44 +67,6 @@ struct ThreeProcTable
 };
 static_assert(offsetof(ThreeProcTable, procedures) == 4, "procedures");
 static_assert(sizeof(ThreeProcTable) == 16, "ThreeProcTable");
-
-// The host's tables for reading and writing scripting descriptors
-// (version 0): 18 and 16 procedures.
-struct HostDescriptorReaderTable
-{
-  int16_t version;
-  int16_t count;
-  HostProcedure procedures[18];
-};
-static_assert(offsetof(HostDescriptorReaderTable, procedures) == 4, "procedures");
-static_assert(sizeof(HostDescriptorReaderTable) == 76, "HostDescriptorReaderTable");
-
-struct HostDescriptorWriterTable
-{
-  int16_t version;
-  int16_t count;
-  HostProcedure procedures[16];
-};
-static_assert(offsetof(HostDescriptorWriterTable, procedures) == 4, "procedures");
-static_assert(sizeof(HostDescriptorWriterTable) == 68, "HostDescriptorWriterTable");
-
-// What the scriptingParameters field of the PickerParameterBlock addresses.
-struct ScriptingParameterRecord
-{
-  int16_t version;  // 0
-  int16_t dialogRequest;
-  int16_t recordRequest;
-  uint8_t hostOwned6[2];
-  HostHandle descriptor;
-  HostDescriptorWriterTable *writerTable;  // byte 12
-  HostDescriptorReaderTable *readerTable;  // byte 16
-};
-static_assert(offsetof(ScriptingParameterRecord, dialogRequest) == 2, "dialogRequest");
-static_assert(offsetof(ScriptingParameterRecord, recordRequest) == 4, "recordRequest");
-static_assert(offsetof(ScriptingParameterRecord, descriptor) == 8, "descriptor");
-static_assert(offsetof(ScriptingParameterRecord, writerTable) == 12, "writerTable");
-static_assert(offsetof(ScriptingParameterRecord, readerTable) == 16, "readerTable");
-static_assert(sizeof(ScriptingParameterRecord) == 20, "ScriptingParameterRecord");
 
 // Four 16-bit colour components in order.
 struct ColorQuad

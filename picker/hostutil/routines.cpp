@@ -3,8 +3,12 @@
 #include "alerts.h"
 #include "buffers.h"
 #include "colors.h"
+#include "descriptor_check.h"
+#include "handle_data.h"
+#include "host_version.h"
 #include "numbers.h"
 #include "pointers.h"
+#include "scripting.h"
 #include "small.h"
 #include "table_checks.h"
 #include "text.h"
@@ -84,7 +88,6 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(HostResourceCallbacksUsable),
     ROUTINE(TwoProcTableUsable),
     ROUTINE(ThreeProcTableUsable),
-    ROUTINE(HostDescriptorCallbacksUsable),
     ROUTINE(HostValuePresentA),
     ROUTINE(HostValuePresentB),
     ROUTINE(ColorProcPresent),
@@ -119,4 +122,36 @@ extern "C" const void *const HostUtilityRoutines[] = {
     ROUTINE(ResetColorProcRequest),
     ROUTINE(HostColorConvert),
     ROUTINE(HostColorPick),
+    // Handle and resource data
+    ROUTINE(PStringFromHandleN),
+    ROUTINE(PStringFromHandle),
+    ROUTINE(CStringToHandle),
+    ROUTINE(PStringToHandle),
+    ROUTINE(VersionHandleToPString),
+    ROUTINE(ReadVersionHandle),
+    ROUTINE(AppendHandle),
+    ROUTINE(AppendHandleIfEmpty),
+    ROUTINE(LoadPStringResource),
+    ROUTINE(LoadResourceToHandle),
+    ROUTINE(FourCharCodeToCString),
+    ROUTINE(CStringToFourCharCode),
+    // Scripting parameters
+    ROUTINE(HostDescriptorCallbacksUsable),
+    ROUTINE(ScanScriptedParameters),
+    ROUTINE(WriteEmptyDescriptor),
+    ROUTINE(CloseDescriptorReader),
+    ROUTINE(CloseDescriptorWriter),
+    ROUTINE(PutDescriptorObject),
+    ROUTINE(DialogsWanted),
+    // Host identification
+    ROUTINE(ReadHostVersion),
+    ROUTINE(HostVersionFor),
+    ROUTINE(HostVersionByKey),
+    ROUTINE(SignatureFromName),
+    ROUTINE(ReleaseKindFromFlags),
+    ROUTINE(PlatformFromOs),
+    ROUTINE(ClearHostVersion),
+    ROUTINE(IsPlatformCode),
+    ROUTINE(IsReleaseKind),
+    ROUTINE(IsNonZero),
 };

@@ -74,28 +74,6 @@ bool ThreeProcTableUsable(const ThreeProcTable *table, uint8_t *newer)
   return HostCallbackTableUsable(table, 1, 3, 3, newer);
 }
 
-bool HostDescriptorCallbacksUsable(const ScriptingParameterRecord *record, uint8_t *newer)
-{
-  bool isNewer = false;
-  bool usable = false;
-  if (!record)
-    usable = false;
-  else if (record->version < 0)
-    usable = false;
-  else if (record->version > 0)
-    isNewer = true;
-  else if (!record->readerTable || !record->writerTable)
-    usable = false;
-  else
-    usable = HostCallbackTableHeaderAccepted(record->readerTable, 0, 18, &isNewer) &&
-             HostCallbackTableHeaderAccepted(record->writerTable, 0, 16, &isNewer) &&
-             HostCallbackProceduresPresent(record->readerTable, 18) &&
-             HostCallbackProceduresPresent(record->writerTable, 16);
-  if (isNewer && newer)
-    *newer = 1;
-  return usable;
-}
-
 bool HostValuePresentA(uint32_t value)
 {
   return value != 0;

@@ -5,9 +5,11 @@
 // picker was built for, has at least the count of procedures it needs and
 // holds its required procedures. It sets *newer, when the address is given,
 // only when the table is of a later version, and never clears it. The
-// handle table's check, HostHandleCallbacksUsable, is in globals.h.
+// handle table's check, HostHandleCallbacksUsable, is in globals.h, the
+// scripting record's, HostDescriptorCallbacksUsable, in descriptor_check.h.
 #pragma once
 
+#include "descriptor_check.h"
 #include "globals.h"
 #include "host_records.h"
 
@@ -18,9 +20,6 @@ bool HostBufferCallbacksUsable(const HostBufferCallbacks *table, uint8_t *newer 
 bool HostResourceCallbacksUsable(const HostResourceCallbacks *table, uint8_t *newer = nullptr);  // 3, 4, all 4
 bool TwoProcTableUsable(const TwoProcTable *table, uint8_t *newer = nullptr);                    // 1, 2, both
 bool ThreeProcTableUsable(const ThreeProcTable *table, uint8_t *newer = nullptr);                // 1, 3, all 3
-// The record (version 0) and both its tables: the reader of version 0 with
-// 18 procedures, the writer of version 0 with 16.
-bool HostDescriptorCallbacksUsable(const ScriptingParameterRecord *record, uint8_t *newer = nullptr);
 // Two 32-bit values of the host and its colour procedure: present when not 0.
 bool HostValuePresentA(uint32_t value);
 bool HostValuePresentB(uint32_t value);

@@ -88,11 +88,15 @@ TempDir::TempDir()
 {
   char base[MAX_PATH];
   GetTempPathA(MAX_PATH, base);
+  // A folder of the same name may be left by an earlier test program of the
+  // same process id that did not end cleanly: take the next name then.
   static LONG counter = 0;
   char name[MAX_PATH];
-  snprintf(name, sizeof name, "%shuemill-%lu-%ld\\", base, GetCurrentProcessId(), InterlockedIncrement(&counter));
+  do
+  {
+    snprintf(name, sizeof name, "%shuemill-%lu-%ld\\", base, GetCurrentProcessId(), InterlockedIncrement(&counter));
+  } while (!CreateDirectoryA(name, nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
   path_ = name;
-  CreateDirectoryA(path_.c_str(), nullptr);
 }
 
 TempDir::~TempDir()
@@ -162,6 +166,66 @@ ScopedEnv::ScopedEnv(const char *name, const std::string &value) : name_(name)
 ScopedEnv::~ScopedEnv()
 {
   SetEnvironmentVariableA(name_.c_str(), had_ ? old_.c_str() : nullptr);
+}
+
+std::string Le16(uint16_t v)
+{
+  return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+std::string Le32(uint32_t v)
+{
+  return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
+}
+
+std::string Code(const char (&c)[5])
+{
+  return std::string{c[3], c[2], c[1], c[0]};
+}
+
+namespace {
+
+// Text as a dialog template holds it: UTF-16, zero-terminated.
+std::string Wide(const std::string &text)
+{
+  std::string wide;
+  for (unsigned char c : text)
+    wide += Le16(c);
+  return wide + Le16(0);
+}
+
+}  // namespace
+
+std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
+                           const char *caption, const std::vector<TemplateItem> &items)
+{
+  std::string bytes = Le32(style) + Le32(0) + Le16(static_cast<uint16_t>(items.size())) + Le16(x) + Le16(y) +
+                      Le16(width) + Le16(height) + Le16(0) + Le16(0) + Wide(caption) + Le16(8) +
+                      Wide("MS Sans Serif");
+  for (const TemplateItem &item : items)
+  {
+    while (bytes.size() % 4)
+      bytes += '\0';
+    bytes += Le32(item.style) + Le32(0) + Le16(item.x) + Le16(item.y) + Le16(item.width) + Le16(item.height) +
+             Le16(item.id) + Le16(0xFFFF) + Le16(item.atom) + Wide(item.text) + Le16(0);
+  }
+  return bytes;
+}
+
+std::string EmptyManifestBytes()
+{
+  return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+         "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\r\n"
+         "</assembly>";
+}
+
+std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name)
+{
+  HRSRC found = FindResourceExA(module, type, name, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+  if (!found)
+    return "<missing>";
+  HGLOBAL data = LoadResource(module, found);
+  return std::string(static_cast<const char *>(LockResource(data)), SizeofResource(module, found));
 }
 
 int ProcessHandleCount()

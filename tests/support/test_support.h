@@ -3,6 +3,7 @@
 // that finds a window of this process and acts on it.
 #pragma once
 
+#include <stdint.h>
 #include <windows.h>
 
 #include <functional>
@@ -96,8 +97,36 @@ void TypeText(HWND dialog, const std::string &text);  // one character message e
 // Polls until done gives true or timeoutMs have passed; gives done's last answer.
 bool WaitUntil(const std::function<bool()> &done, DWORD timeoutMs = 5000);
 
+// Bytes as the hosts' resources and records hold them: little-endian numbers,
+// and four-character codes as little-endian 32-bit values (reversed).
+std::string Le16(uint16_t v);
+std::string Le32(uint32_t v);
+std::string Code(const char (&c)[5]);
+
+// One item of a dialog template.
+struct TemplateItem
+{
+  uint16_t atom;  // 0x80 button, 0x81 edit, 0x82 static
+  uint16_t id;
+  const char *text;
+  int16_t x, y, width, height;
+  uint32_t style;
+};
+
+// A standard dialog template, not the extended form: no extended styles, no
+// menu, the default dialog class, an 8-point "MS Sans Serif"; every item on a
+// 4-byte boundary, its class as an atom and no creation data.
+std::string DialogTemplate(uint32_t style, int16_t x, int16_t y, int16_t width, int16_t height,
+                           const char *caption, const std::vector<TemplateItem> &items);
+
+// The 146 bytes of the manifest that both plug-ins carry: an empty assembly.
+std::string EmptyManifestBytes();
+
+// The bytes of a resource in English (United States), or "<missing>".
+std::string ResourceBytes(HMODULE module, LPCSTR type, LPCSTR name);
+
 // The number of kernel handles that this process holds (registry keys,
-// processes, files...), as the system's handle list tells it.
+// processes, files...).
 int ProcessHandleCount();
 
 // The top-level windows of this process, visible or not.

@@ -1,0 +1,250 @@
+// PluginMain of Huemill.aip through the stand-in host: dispatch by caller and
+// selector, the start-up, and the globals block from "Startup" through
+// "Unload" and "Reload" to "Shutdown".
+#include <string.h>
+
+#include "tool_host_fixture.h"
+
+namespace {
+
+using aihost::IllustratorHost;
+using tooltest::EntryCalls;
+using tooltest::TableLines;
+using tooltest::ToolHostTest;
+using tooltest::WithoutComparisons;
+using tooltest::WithoutDialogs;
+
+TEST(ToolDispatch, CallerAndSelectorChooseTheHandler)
+{
+  struct Case
+  {
+    const char *caller, *selector;
+    bool holdsSuites, startsUp;
+  } cases[] = {
+      // caller          selector             suites  start-up
+      {"SP Access", "Unload", false, false},
+      {"SP Access", "Reload", false, false},
+      {"SP Access", "Startup", false, false},
+      {"SP Interface", "Startup", true, true},
+      {"SP Interface", "About", true, false},
+      {"SP Interface", "No such selector", true, false},
+      {"AI Tool", "Startup", true, false},  // goes to the tool's dispatch
+      {"Another Caller", "Startup", true, false},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(testing::Message() << c.caller << "/" << c.selector);
+    IllustratorHost host;
+    ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
+    EXPECT_EQ(0, host.Send(c.caller, c.selector));
+    std::vector<std::string> expected;
+    if (c.holdsSuites)
+      expected = TableLines("acquire");
+    if (c.startsUp)
+    {
+      for (const std::string &line : tooltest::StartupEntryCalls(host))
+        expected.push_back(line);
+    }
+    if (c.holdsSuites)
+    {
+      for (const std::string &line : TableLines("release"))
+        expected.push_back(line);
+    }
+    EXPECT_EQ(expected, WithoutComparisons(WithoutDialogs(host.calls)));
+    EXPECT_EQ(0, host.messagesTouched);
+  }
+}
+
+TEST_F(ToolHostTest, NamesAreComparedByTheHostsBasicSuite)
+{
+  // This host's names are equal whatever their case.
+  host.caseInsensitiveNames = true;
+  EXPECT_EQ(0, host.Send("sp interface", "STARTUP"));
+  EXPECT_EQ(1u, host.addedTools.size());
+  host.calls.clear();
+  EXPECT_EQ(0, host.Send("Sp Access", "unload"));
+  EXPECT_EQ(host.lastBlock, host.globalsSlot);
+  EXPECT_TRUE(WithoutComparisons(host.calls).empty());
+  // Every comparison went through the suite's third entry.
+  EXPECT_FALSE(host.CallsStartingWith("isEqual ").empty());
+}
+
+TEST_F(ToolHostTest, StartupObtainsTheGlobalsSetsOptionBitTwoAndAddsTheTool)
+{
+  EXPECT_EQ(0, host.Send("SP Interface", "Startup"));
+  ASSERT_EQ(1u, host.icons.size());
+  EXPECT_EQ(tooltest::StartupEntryCalls(host), EntryCalls(host.calls));
+  EXPECT_EQ(0x12, host.pluginOptions);
+  EXPECT_NE(nullptr, host.icons[0]->icon);  // the plug-in's icon group was found
+
+  ASSERT_EQ(1u, host.addedTools.size());
+  const aihost::AddedTool &tool = host.addedTools[0];
+  EXPECT_EQ("Huemill", tool.title);
+  EXPECT_EQ("Huemill", tool.dataTitle);
+  EXPECT_EQ("Huemill", tool.dataTooltip);
+  EXPECT_EQ(0u, tool.unused8);
+  EXPECT_EQ(reinterpret_cast<ADMIconRef>(host.icons[0]), tool.icon);
+  EXPECT_EQ(-2, tool.joinGroup);
+  EXPECT_EQ(-2, tool.joinToolset);
+  EXPECT_EQ(1, tool.options);
+
+  ASSERT_EQ(1u, host.liveBlocks.size());
+  EXPECT_EQ(64, host.liveBlocks.begin()->second);
+  const ToolGlobals *globals = Globals();
+  EXPECT_EQ(tool.handle, globals->toolHandles[0]);
+  for (int i = 1; i < 4; ++i)
+    EXPECT_EQ(nullptr, globals->toolHandles[i]) << i;
+  EXPECT_EQ(host.lastBlock, HeldGlobals());
+}
+
+TEST(ToolStartup, EachFailureStopsWhereItHappens)
+{
+  struct Case
+  {
+    const char *what;
+    void (*arrange)(IllustratorHost &);
+    int32_t result;
+    size_t calls;  // how many of the start-up's calls are made
+    bool toolAdded;
+  } cases[] = {
+      {"no block", [](IllustratorHost &h) { h.allocateCode = OutOfMemoryCode; }, OutOfMemoryCode, 1, false},
+      {"options not read", [](IllustratorHost &h) { h.getOptionsCode = 5; }, 5, 2, false},
+      {"options not written", [](IllustratorHost &h) { h.setOptionsCode = 6; }, 6, 3, false},
+      {"icon of type 7", [](IllustratorHost &h) { h.iconType = 7; }, BadIconCode, 7, false},
+      {"tool refused", [](IllustratorHost &h) { h.addToolCode = 1; }, 1, 8, false},
+      {"icon of another type", [](IllustratorHost &h) { h.iconType = 6; }, 0, 8, true},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    IllustratorHost host;
+    ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
+    c.arrange(host);
+    EXPECT_EQ(c.result, host.Send("SP Interface", "Startup"));
+    std::vector<std::string> expected = tooltest::StartupEntryCalls(host);
+    expected.resize(c.calls);
+    EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
+    EXPECT_EQ(c.toolAdded ? 1u : 0u, host.addedTools.size());
+    EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
+  }
+}
+
+TEST_F(ToolHostTest, FailedStringLookupsLeaveEmptyTexts)
+{
+  host.indexStringCode = -1;
+  EXPECT_EQ(0, host.Send("SP Interface", "Startup"));
+  ASSERT_EQ(1u, host.addedTools.size());
+  EXPECT_EQ("", host.addedTools[0].title);
+  EXPECT_EQ("", host.addedTools[0].dataTooltip);
+}
+
+TEST_F(ToolHostTest, UnloadHandsTheGlobalsToTheSlotWhateverItHeld)
+{
+  StartUp();
+  for (void *held : {static_cast<void *>(nullptr), reinterpret_cast<void *>(0xDEADBEEF), host.lastBlock})
+  {
+    SCOPED_TRACE(held);
+    host.calls.clear();
+    host.globalsSlot = held;
+    EXPECT_EQ(0, host.Send("SP Access", "Unload"));
+    EXPECT_EQ(host.lastBlock, host.globalsSlot);
+    EXPECT_TRUE(WithoutComparisons(host.calls).empty());
+  }
+}
+
+TEST_F(ToolHostTest, GlobalsSurviveAnUnloadingOfTheDll)
+{
+  StartUp();
+  void *block = host.lastBlock;
+  EXPECT_EQ(0, host.Send("SP Access", "Unload"));
+  host.Unload();
+  ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
+  EXPECT_EQ(nullptr, HeldGlobals());  // a fresh module knows no block
+  ASSERT_EQ(block, host.globalsSlot);
+  EXPECT_EQ(0, host.Send("SP Access", "Reload"));
+  EXPECT_EQ(block, HeldGlobals());
+
+  EXPECT_EQ(0, host.SendTool("AI Mouse Down", Tool(), {12.5f, -3.0f}));
+  EXPECT_EQ(12.5f, Globals()->mouseDownPoint.h);
+  host.calls.clear();
+  EXPECT_EQ(0, host.Send("SP Interface", "Shutdown"));
+  EXPECT_EQ(std::vector<std::string>{"SP Blocks Suite 2: " + IllustratorHost::Hex(block)}, EntryCalls(host.calls));
+  EXPECT_TRUE(host.liveBlocks.empty());
+  EXPECT_EQ(nullptr, host.globalsSlot);
+}
+
+TEST_F(ToolHostTest, ReloadWithAnEmptySlotLeavesNoGlobalsAndToolMessagesStillAnswer)
+{
+  StartUp();
+  host.globalsSlot = nullptr;
+  EXPECT_EQ(0, host.Send("SP Access", "Reload"));
+  EXPECT_EQ(nullptr, HeldGlobals());
+  for (const char *selector : {"AI Mouse Down", "AI Track Cursor", "AI Mouse Up"})
+  {
+    SCOPED_TRACE(selector);
+    EXPECT_EQ(0, host.SendTool(selector, Tool(), {1.0f, 2.0f}));
+  }
+  EXPECT_EQ(0, host.Send("SP Interface", "Shutdown"));  // nothing to free
+  EXPECT_EQ(1u, host.liveBlocks.size());
+}
+
+TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
+{
+  struct Case
+  {
+    const char *what;
+    void (*arrange)(IllustratorHost &);
+    bool startUpGetsBlock;
+    int32_t result;
+    bool frees, keepsGlobals;
+  } cases[] = {
+      {"block held", [](IllustratorHost &) {}, true, 0, true, false},
+      {"second hold refused",
+       [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", SuiteNotFoundCode, 1); }, true,
+       SuiteNotFoundCode, false, true},
+      {"second hold refused with another code",
+       [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", -9, 1); }, true, -9, false, true},
+      {"no block obtained at start-up", [](IllustratorHost &) {}, false, 0, false, false},
+      {"blocks suite without its free entry", [](IllustratorHost &h) { h.SetEntry("SP Blocks Suite", 2, nullptr); },
+       true, 0, false, false},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    IllustratorHost host;
+    ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
+    host.allocateCode = c.startUpGetsBlock ? 0 : OutOfMemoryCode;
+    host.Send("SP Interface", "Startup");
+    host.allocateCode = 0;
+    void *block = host.lastBlock;
+    c.arrange(host);
+    host.calls.clear();
+    host.globalsSlot = reinterpret_cast<void *>(0x5107);
+
+    EXPECT_EQ(c.result, host.Send("SP Interface", "Shutdown"));
+    EXPECT_EQ(nullptr, host.globalsSlot);
+    std::vector<std::string> expected = TableLines("acquire");
+    expected.push_back("acquire SP Blocks Suite 2");
+    if (c.result == 0)
+    {
+      if (c.frees)
+        expected.push_back("SP Blocks Suite 2: " + IllustratorHost::Hex(block));
+      expected.push_back("release SP Blocks Suite 2");
+    }
+    for (const std::string &line : TableLines("release"))
+      expected.push_back(line);
+    EXPECT_EQ(expected, WithoutComparisons(WithoutDialogs(host.calls)));
+    EXPECT_EQ(c.frees, block && !host.liveBlocks.count(block));
+
+    // The plug-in keeps the block only when it could not free it.
+    host.Send("SP Access", "Unload");
+    EXPECT_EQ(c.keepsGlobals ? block : nullptr, host.globalsSlot);
+    // The count is back at 0.
+    host.calls.clear();
+    EXPECT_EQ(0, host.Send("SP Interface", "No such selector"));
+    EXPECT_EQ(TableLines("acquire"), host.CallsStartingWith("acquire"));
+    EXPECT_EQ(0, host.messagesTouched);
+  }
+}
+
+}  // namespace

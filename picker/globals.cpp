@@ -170,6 +170,15 @@ void FallbackHandleSetSize(FallbackHandle *handle, int32_t size)
     FallbackLastError = NullResizeHandleCode;
     return;
   }
+  if (size == 0)
+  {
+    // Global memory reallocated to no bytes is discarded: the handle would
+    // keep the address of a block that no longer exists. The fallback holds
+    // no empty blocks (a new one of no bytes fails the same way), so the
+    // handle stays as it was.
+    FallbackLastError = OutOfMemoryCode;
+    return;
+  }
   void *newData = nullptr;
   if (handle->data)
   {

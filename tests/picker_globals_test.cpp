@@ -225,6 +225,23 @@ TEST(FallbackHandle, FailedResizeKeepsOldDataUnlockedAndHostWrapperGivesZero)
   FallbackHandleDispose(handle);
 }
 
+TEST(FallbackHandle, ResizeToNoBytesFailsAndKeepsTheHandleWhole)
+{
+  FallbackHandle *handle = FallbackHandleNew(8);
+  ASSERT_NE(nullptr, handle);
+  memcpy(handle->data, "keepme!", 8);
+  FallbackHandleSetSize(handle, 0);
+  EXPECT_EQ(OutOfMemoryCode, FallbackLastError);
+  EXPECT_STREQ("keepme!", static_cast<char *>(handle->data));
+  EXPECT_EQ(8, FallbackHandleGetSize(handle));
+  FallbackHandleSetSize(handle, 16);  // and it can still grow
+  EXPECT_EQ(0, FallbackLastError);
+  EXPECT_EQ(16, FallbackHandleGetSize(handle));
+  EXPECT_EQ(nullptr, FallbackHandleNew(0));
+  EXPECT_EQ(OutOfMemoryCode, FallbackLastError);
+  FallbackHandleDispose(handle);
+}
+
 TEST(FallbackHandle, NullHandleCodes)
 {
   EXPECT_EQ(0, FallbackHandleGetSize(nullptr));

@@ -14,12 +14,13 @@
 #include <string>
 
 #include "hostutil/host_version.h"
+#include "import_hook.h"
 
 namespace {
 
 typedef DWORD(WINAPI *ModuleFileNameProc)(HMODULE, LPSTR, DWORD);
 
-ModuleFileNameProc g_realModuleFileName = nullptr;
+testing_support::ImportHook *g_hook = nullptr;
 int g_readings = 0;
 std::string g_redirect;
 
@@ -27,43 +28,14 @@ std::string g_redirect;
 // call from the routines passes here.
 DWORD WINAPI CountingModuleFileName(HMODULE module, LPSTR path, DWORD size)
 {
+  ModuleFileNameProc real = g_hook->original<ModuleFileNameProc>();
   if (module)
-    return g_realModuleFileName(module, path, size);
+    return real(module, path, size);
   ++g_readings;
   if (g_redirect.empty())
-    return g_realModuleFileName(module, path, size);
+    return real(module, path, size);
   lstrcpynA(path, g_redirect.c_str(), static_cast<int>(size));
   return lstrlenA(path);
-}
-
-// Points this program's import of GetModuleFileNameA at the counter.
-bool HookModuleFileName()
-{
-  HMODULE kernel = GetModuleHandleA("kernel32.dll");
-  g_realModuleFileName = reinterpret_cast<ModuleFileNameProc>(
-      reinterpret_cast<void *>(GetProcAddress(kernel, "GetModuleFileNameA")));
-  uint8_t *base = reinterpret_cast<uint8_t *>(GetModuleHandleA(nullptr));
-  const IMAGE_NT_HEADERS32 *headers =
-      reinterpret_cast<const IMAGE_NT_HEADERS32 *>(base + reinterpret_cast<IMAGE_DOS_HEADER *>(base)->e_lfanew);
-  const IMAGE_DATA_DIRECTORY &directory = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  bool hooked = false;
-  for (const IMAGE_IMPORT_DESCRIPTOR *import =
-           reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR *>(base + directory.VirtualAddress);
-       import->Name; ++import)
-  {
-    for (IMAGE_THUNK_DATA32 *thunk = reinterpret_cast<IMAGE_THUNK_DATA32 *>(base + import->FirstThunk);
-         thunk->u1.Function; ++thunk)
-    {
-      if (thunk->u1.Function != reinterpret_cast<DWORD>(g_realModuleFileName))
-        continue;
-      DWORD protection = 0;
-      VirtualProtect(&thunk->u1.Function, sizeof(DWORD), PAGE_READWRITE, &protection);
-      thunk->u1.Function = reinterpret_cast<DWORD>(CountingModuleFileName);
-      VirtualProtect(&thunk->u1.Function, sizeof(DWORD), protection, &protection);
-      hooked = true;
-    }
-  }
-  return hooked;
 }
 
 FourCharCode CodeFromText(const char *text)
@@ -80,7 +52,10 @@ FourCharCode CodeFromText(const char *text)
 
 int main(int argc, char **argv)
 {
-  if (!HookModuleFileName())
+  testing_support::ImportHook hook(GetModuleHandleA(nullptr), "kernel32.dll", "GetModuleFileNameA",
+                                   reinterpret_cast<void *>(CountingModuleFileName));
+  g_hook = &hook;
+  if (!hook.hooked())
   {
     printf("no hook\n");
     return 2;

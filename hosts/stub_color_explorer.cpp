@@ -7,6 +7,8 @@
 //   HUEMILL_STUB_RESULT       text to write to the result file
 //   HUEMILL_STUB_RESULT_FROM  or: a file whose bytes are copied there
 //   HUEMILL_STUB_SLEEP_MS     stay alive this long before ending
+//   HUEMILL_STUB_SET_OUT      first point "out" at this path, as the
+//                             application may while it runs
 // Without a result setting it writes nothing, as after a cancelled choice.
 #include <windows.h>
 
@@ -15,6 +17,8 @@
 #include <string.h>
 
 namespace {
+
+const char kProductKey[] = "Software\\Lorvantis\\Huemill";
 
 // The command line without the program's own name.
 const char *Parameters()
@@ -33,11 +37,20 @@ const char *Parameters()
   return line;
 }
 
+void SetResultPath(const char *path)
+{
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    return;
+  RegSetValueExA(key, "out", 0, REG_SZ, reinterpret_cast<const BYTE *>(path), static_cast<DWORD>(strlen(path) + 1));
+  RegCloseKey(key);
+}
+
 bool ResultPath(char (&path)[MAX_PATH])
 {
   path[0] = 0;
   HKEY key;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Lorvantis\\Huemill", 0, KEY_READ, &key) != ERROR_SUCCESS)
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kProductKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
     return false;
   DWORD size = sizeof path - 1;
   LONG status = RegQueryValueExA(key, "out", nullptr, nullptr, reinterpret_cast<BYTE *>(path), &size);
@@ -77,6 +90,8 @@ int main()
       fclose(file);
     }
   }
+  if (const char *out = getenv("HUEMILL_STUB_SET_OUT"))
+    SetResultPath(out);
   if (const char *sleep = getenv("HUEMILL_STUB_SLEEP_MS"))
     Sleep(static_cast<DWORD>(atoi(sleep)));
   WriteResult();

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 #include <stdio.h>
+#include <string.h>
 
 #include "format_text.h"
 
@@ -66,21 +67,45 @@ bool RunColorExplorer(const char *path, const char *parameters)
   return true;
 }
 
-// A result file older than the start is one left by an earlier pick, and
-// brings back no colour. Write times on some file systems are rounded to two
-// seconds, so the test allows that much.
-bool WrittenSince(const char *path, const FILETIME &since)
+// How a result file stood before the start: whether it was there and, if
+// so, its write time, its size and its first characters. The application
+// may write its answer by copying or moving a file, which keeps an old
+// write time, so no clock decides which pick a file belongs to: a file that
+// stands as it stood before the start is no answer of this pick.
+struct ResultFileState
 {
+  bool exists;
+  FILETIME written;
+  DWORD sizeHigh, sizeLow;
+  size_t headLength;
+  char head[7];  // the "#rrggbb" of a result
+};
+
+void NoteResultFile(const char *path, ResultFileState *state)
+{
+  memset(state, 0, sizeof *state);
   WIN32_FILE_ATTRIBUTE_DATA info;
-  if (!GetFileAttributesExA(path, GetFileExInfoStandard, &info))
-    return false;
-  ULARGE_INTEGER written, start;
-  written.LowPart = info.ftLastWriteTime.dwLowDateTime;
-  written.HighPart = info.ftLastWriteTime.dwHighDateTime;
-  start.LowPart = since.dwLowDateTime;
-  start.HighPart = since.dwHighDateTime;
-  const ULONGLONG kSlack = 2ull * 10000000ull;  // two seconds in 100 ns units
-  return written.QuadPart + kSlack >= start.QuadPart;
+  if (!path[0] || !GetFileAttributesExA(path, GetFileExInfoStandard, &info))
+    return;
+  state->exists = true;
+  state->written = info.ftLastWriteTime;
+  state->sizeHigh = info.nFileSizeHigh;
+  state->sizeLow = info.nFileSizeLow;
+  if (FILE *file = fopen(path, "rb"))
+  {
+    state->headLength = fread(state->head, 1, sizeof state->head, file);
+    fclose(file);
+  }
+}
+
+bool SameResultFile(const char *path, const ResultFileState &state, const char *notedPath,
+                    const ResultFileState &noted)
+{
+  return lstrcmpiA(path, notedPath) == 0 && state.exists == noted.exists &&
+         state.written.dwLowDateTime == noted.written.dwLowDateTime &&
+         state.written.dwHighDateTime == noted.written.dwHighDateTime && state.sizeHigh == noted.sizeHigh &&
+         state.sizeLow == noted.sizeLow && state.headLength == noted.headLength &&
+         memcmp(state.head, noted.head, state.headLength) == 0;
 }
 
 // Reads "#rrggbb" (first character skipped, the rest ignored) and writes the
@@ -135,14 +160,20 @@ bool PickWithColorExplorer(PickerGlobals *globals)
   char parameters[kParameterSize];
   FormatLaunchParameters(block, parameters);
 
-  FILETIME startTime;
-  GetSystemTimeAsFileTime(&startTime);
+  // Note how the result file stands before the start; the application
+  // may name another file while it runs, so "out" is read again after it.
+  char notedPath[kValueSize];
+  ReadProductValue(key, "out", notedPath);
+  ResultFileState noted;
+  NoteResultFile(notedPath, &noted);
+
   bool colorRead = false;
   if (RunColorExplorer(value, parameters))
   {
-    // The application may set "out" while it runs: read it only now.
     ReadProductValue(key, "out", value);
-    colorRead = WrittenSince(value, startTime) && ReadColorResultFile(value, block);
+    ResultFileState now;
+    NoteResultFile(value, &now);
+    colorRead = !SameResultFile(value, now, notedPath, noted) && ReadColorResultFile(value, block);
   }
   if (key)
     RegCloseKey(key);

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#include <windows.h>
 
+#include <shellapi.h>
+
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "import_hook.h"
 #include "ps_host.h"
 #include "test_support.h"
 
@@ -165,12 +170,165 @@ TEST_F(PickTest, NoColourBackIsACancelAndTheHostKeepsItsColour)
   EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), Channels());
 }
 
-TEST_F(PickTest, ResultFileOfAnEarlierPickIsNotThisPicksColour)
+TEST_F(PickTest, ACancelRightAfterAPickKeepsTheHostsColour)
 {
-  testing_support::WriteFileBytes(resultPath, "#ffffff");
-  testing_support::AgeFile(resultPath, 60);
-  EXPECT_EQ(UserCancelCode, host.Pick());
+  {
+    ScopedEnv answer("HUEMILL_STUB_RESULT", "#ff8000");
+    EXPECT_EQ(0, host.Pick());
+  }
+  SetColor(0, 0x1111, 0x2222, 0x3333, 0x4444);
+  EXPECT_EQ(UserCancelCode, host.Pick());  // the file of the first pick is still there
   EXPECT_EQ((std::vector<uint16_t>{0x1111, 0x2222, 0x3333, 0x4444}), Channels());
+  EXPECT_EQ(2u, Starts().size());
+}
+
+// Gives to's write time that of from.
+void CopyWriteTime(const std::string &from, const std::string &to)
+{
+  WIN32_FILE_ATTRIBUTE_DATA info;
+  ASSERT_TRUE(GetFileAttributesExA(from.c_str(), GetFileExInfoStandard, &info));
+  HANDLE file = CreateFileA(to.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, file);
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &info.ftLastWriteTime));
+  CloseHandle(file);
+}
+
+// Which result file is this pick's answer: any file that "out" names after
+// the application has ended, unless it is the very file that stood there
+// before the start, unchanged. No clock decides it.
+TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
+{
+  const std::string earlier = "#ffffff";  // left by an earlier pick
+  const std::string source = dir.File("chosen.txt");
+  const std::string elsewhere = dir.File("elsewhere.txt");
+  const int16_t cancel = UserCancelCode;
+  struct Case
+  {
+    const char *what;
+    bool earlierFile;   // result file there before the start
+    int earlierAge;     // its age in seconds
+    const char *write;  // HUEMILL_STUB_RESULT, or null
+    const char *copy;   // text of a file that the application copies in place, or null
+    bool copyAsOld;     // that file has the write time of the earlier one, else it is 120 s old
+    bool pointElsewhere;
+    bool earlierElsewhere;  // a copy of the earlier file stands there
+    int16_t result;
+    uint16_t first;
+  } cases[] = {
+      // what                                  earlier, age, write,    copy,  as old, elsewhere, copy there
+      {"no file before, one written",            false, 0,  "#ff8000", nullptr,   false, false, false, 0, 65535},
+      {"earlier file, nothing written",          true, 0,   nullptr,   nullptr,   false, false, false, cancel, 0x1111},
+      {"old earlier file, nothing written",      true, 60,  nullptr,   nullptr,   false, false, false, cancel, 0x1111},
+      {"the same colour written anew",           true, 60,  "#ffffff", nullptr,   false, false, false, 0, 65535},
+      {"an older file copied over it",           true, 60,  nullptr,   "#208000", false, false, false, 0, 0x20 * 257},
+      {"a file of the same age copied over it",  true, 60,  nullptr,   "#208000", true,  false, false, 0, 0x20 * 257},
+      {"no file before, an old file copied in",  false, 0,  nullptr,   "#208000", false, false, false, 0, 0x20 * 257},
+      {"out pointed elsewhere, written there",   true, 0,   "#ff8000", nullptr,   false, true,  false, 0, 65535},
+      {"out pointed elsewhere, nothing there",   true, 0,   nullptr,   nullptr,   false, true,  false, cancel, 0x1111},
+      {"out pointed at a copy of the earlier",   true, 60,  nullptr,   nullptr,   false, true,  true,  0, 65535},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    DeleteFileA(resultPath.c_str());
+    DeleteFileA(elsewhere.c_str());
+    key.SetString("out", resultPath);
+    if (c.earlierFile)
+    {
+      testing_support::WriteFileBytes(resultPath, earlier);
+      testing_support::AgeFile(resultPath, c.earlierAge);
+    }
+    std::optional<ScopedEnv> write, copy, pointElsewhere;
+    if (c.write)
+      write.emplace("HUEMILL_STUB_RESULT", c.write);
+    if (c.copy)
+    {
+      testing_support::WriteFileBytes(source, c.copy);
+      if (c.copyAsOld)
+        CopyWriteTime(resultPath, source);
+      else
+        testing_support::AgeFile(source, 120);
+      copy.emplace("HUEMILL_STUB_RESULT_FROM", source);
+    }
+    if (c.pointElsewhere)
+      pointElsewhere.emplace("HUEMILL_STUB_SET_OUT", elsewhere);
+    if (c.earlierElsewhere)
+    {
+      ASSERT_TRUE(CopyFileA(resultPath.c_str(), elsewhere.c_str(), FALSE));
+    }
+    SetColor(0, 0x1111, 0x2222, 0x3333, 0x4444);
+    EXPECT_EQ(c.result, host.Pick());
+    EXPECT_EQ(c.first, host.block().colorChannels[0]);
+  }
+}
+
+// What the plug-in hands to the shell and to the wait, seen through its own
+// imports; both calls go on to Windows.
+struct StartAndWait
+{
+  static StartAndWait *current;
+  testing_support::ImportHook *start = nullptr;
+  testing_support::ImportHook *wait = nullptr;
+  SHELLEXECUTEINFOA record = {};
+  std::string file, parameters;
+  HANDLE process = nullptr;  // as the shell gave it back
+  std::vector<std::pair<HANDLE, DWORD>> waits;
+
+  static BOOL WINAPI Start(SHELLEXECUTEINFOA *info)
+  {
+    StartAndWait &self = *current;
+    self.record = *info;
+    self.file = info->lpFile ? info->lpFile : "<null>";
+    self.parameters = info->lpParameters ? info->lpParameters : "<null>";
+    BOOL started = self.start->original<BOOL(WINAPI *)(SHELLEXECUTEINFOA *)>()(info);
+    self.process = info->hProcess;
+    return started;
+  }
+  static DWORD WINAPI Wait(HANDLE handle, DWORD milliseconds)
+  {
+    current->waits.emplace_back(handle, milliseconds);
+    return current->wait->original<DWORD(WINAPI *)(HANDLE, DWORD)>()(handle, milliseconds);
+  }
+};
+StartAndWait *StartAndWait::current = nullptr;
+
+TEST_F(PickTest, StartAsksOnlyForTheProcessAndTheWaitHasNoLimit)
+{
+  StartAndWait seen;
+  StartAndWait::current = &seen;
+  testing_support::ImportHook start(host.module(), "shell32.dll", "ShellExecuteExA",
+                                    reinterpret_cast<void *>(StartAndWait::Start));
+  testing_support::ImportHook wait(host.module(), "kernel32.dll", "WaitForSingleObject",
+                                   reinterpret_cast<void *>(StartAndWait::Wait));
+  ASSERT_TRUE(start.hooked());
+  ASSERT_TRUE(wait.hooked());
+  seen.start = &start;
+  seen.wait = &wait;
+  ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
+  EXPECT_EQ(0, host.Pick());
+
+  const SHELLEXECUTEINFOA &r = seen.record;
+  EXPECT_EQ(60u, r.cbSize);
+  EXPECT_EQ(static_cast<ULONG>(SEE_MASK_NOCLOSEPROCESS), r.fMask);
+  EXPECT_EQ(nullptr, r.hwnd);         // no owner window
+  EXPECT_EQ(nullptr, r.lpVerb);       // the default verb
+  EXPECT_EQ(ExplorerPath(), seen.file);
+  EXPECT_EQ("0 17 34 51", seen.parameters);
+  EXPECT_EQ(nullptr, r.lpDirectory);  // no working directory
+  EXPECT_EQ(SW_SHOW, r.nShow);
+  EXPECT_EQ(nullptr, r.hInstApp);
+  EXPECT_EQ(nullptr, r.lpIDList);
+  EXPECT_EQ(nullptr, r.lpClass);
+  EXPECT_EQ(nullptr, r.hkeyClass);
+  EXPECT_EQ(0u, r.dwHotKey);
+  EXPECT_EQ(nullptr, r.hIcon);
+  EXPECT_EQ(nullptr, r.hProcess);
+
+  ASSERT_EQ(1u, seen.waits.size());
+  EXPECT_EQ(seen.process, seen.waits[0].first);
+  EXPECT_EQ(INFINITE, seen.waits[0].second);
+  StartAndWait::current = nullptr;
 }
 
 TEST_F(PickTest, NothingToStartMeansNoStartAndNoResultRead)

@@ -223,6 +223,7 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
       {"the same colour written anew",           true, 60,  "#ffffff", nullptr,   false, false, false, 0, 65535},
       {"an older file copied over it",           true, 60,  nullptr,   "#208000", false, false, false, 0, 0x20 * 257},
       {"a file of the same age copied over it",  true, 60,  nullptr,   "#208000", true,  false, false, 0, 0x20 * 257},
+      {"a longer one of the same age and start", true, 60,  nullptr,   "#ffffff\n", true, false, false, 0, 65535},
       {"no file before, an old file copied in",  false, 0,  nullptr,   "#208000", false, false, false, 0, 0x20 * 257},
       {"out pointed elsewhere, written there",   true, 0,   "#ff8000", nullptr,   false, true,  false, 0, 65535},
       {"out pointed elsewhere, nothing there",   true, 0,   nullptr,   nullptr,   false, true,  false, cancel, 0x1111},

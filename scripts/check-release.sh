@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Checks a built plug-in DLL for what a user's machine and the host need:
-#   check-release.sh <dll> <budget-bytes> <export>...
+#   check-release.sh [--sse2-library <archive>] <dll> <linker-map> <budget-bytes> <export>...
 # where each export is "name" or "name:ordinal". It must be a PE32 i386 DLL
 # exporting exactly the given names (at the given ordinals), importing only
 # Windows system DLLs and msvcrt.dll and nothing that Windows XP lacks, with
-# a subsystem version from 4.0 to 5.1, and no larger than the budget.
+# a subsystem version from 4.0 to 5.1, no larger than the budget, and with no
+# instruction that a Pentium III lacks outside the code of <archive>
+# (check-no-sse2.sh).
 set -uo pipefail
-dll=$1 budget=$2
-shift 2
+library=""
+if [ "${1:-}" = --sse2-library ]; then library=$2; shift 2; fi
+dll=$1 map=$2 budget=$3
+shift 3
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
 fail=0
 bad() { echo "FAIL: $(basename "$dll"): $*"; fail=1; }
@@ -57,6 +61,8 @@ done < <(awk 'NF == 3 && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ {print $3}' <<<"$
 
 size=$(stat -c %s "$dll")
 [ "$size" -le "$budget" ] || bad "$size bytes, over the budget of $budget"
+
+"$(dirname "$0")/check-no-sse2.sh" "$dll" "$map" "$library" || fail=1
 
 [ "$fail" -eq 0 ] && echo "ok: $(basename "$dll"): $size of $budget bytes; exports: $(echo $exports)"
 exit "$fail"

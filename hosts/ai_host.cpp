@@ -99,6 +99,8 @@ int32_t AllocateBlock(int32_t size, const char *debugName, void **block)
   host->Record("SP Blocks Suite 1: " + std::to_string(size) + ", " + Text(debugName));
   if (host->allocateCode)
     return host->allocateCode;
+  if (host->allocateHandsOutNothing)
+    return 0;
   void *memory = malloc(size > 0 ? static_cast<size_t>(size) : 1);
   memset(memory, 0xCD, size > 0 ? static_cast<size_t>(size) : 1);  // not what the plug-in finds useful
   host->liveBlocks[memory] = size;
@@ -177,6 +179,12 @@ int32_t GetIndexString(PluginRef plugin, int32_t listId, int32_t index, char *te
     return failing->second;
   if (maxLength <= 0)
     return 0;
+  auto served = host->strings.find(listId + index);
+  if (served != host->strings.end())
+  {
+    lstrcpynA(text, served->second.c_str(), maxLength);
+    return 0;
+  }
   if (LoadStringA(host->module(), static_cast<UINT>(listId + index), text, maxLength) <= 0)
     text[0] = 0;
   return 0;

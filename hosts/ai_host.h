@@ -148,6 +148,8 @@ class IllustratorHost
   std::map<void *, int32_t> liveBlocks;
   void *lastBlock = nullptr;
   int32_t allocateCode = 0;
+  // The allocation answers 0 but writes no block's address.
+  bool allocateHandsOutNothing = false;
 
   // "AI Plugin Suite": the plug-in's option flags.
   int32_t pluginOptions = 0x10;
@@ -159,6 +161,9 @@ class IllustratorHost
   // for the one of the id (list + index).
   int32_t indexStringCode = 0;
   std::map<int32_t, int32_t> stringCodes;
+  // Texts served in place of the plug-in's string resource of the id (list +
+  // index), as for a plug-in whose strings were translated.
+  std::map<int32_t, std::string> strings;
   std::vector<std::string> alerts;
 
   // "ADM Icon Suite": the type of an icon that was found.

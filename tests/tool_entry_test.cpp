@@ -104,15 +104,18 @@ TEST(ToolStartup, EachFailureStopsWhereItHappens)
     const char *what;
     void (*arrange)(IllustratorHost &);
     int32_t result;
-    size_t calls;  // how many of the start-up's calls are made
+    size_t calls;           // how many of the start-up's calls are made
     bool toolAdded;
+    const char *codeShown;  // the error dialog's code text; null: no report
   } cases[] = {
-      {"no block", [](IllustratorHost &h) { h.allocateCode = OutOfMemoryCode; }, OutOfMemoryCode, 1, false},
-      {"options not read", [](IllustratorHost &h) { h.getOptionsCode = 5; }, 5, 2, false},
-      {"options not written", [](IllustratorHost &h) { h.setOptionsCode = 6; }, 6, 3, false},
-      {"icon of type 7", [](IllustratorHost &h) { h.iconType = 7; }, BadIconCode, 7, false},
-      {"tool refused", [](IllustratorHost &h) { h.addToolCode = 1; }, 1, 8, false},
-      {"icon of another type", [](IllustratorHost &h) { h.iconType = 6; }, 0, 8, true},
+      {"no block", [](IllustratorHost &h) { h.allocateCode = OutOfMemoryCode; }, OutOfMemoryCode, 1, false, "-108"},
+      {"success but no block", [](IllustratorHost &h) { h.allocateHandsOutNothing = true; }, OutOfMemoryCode, 1,
+       false, "-108"},
+      {"options not read", [](IllustratorHost &h) { h.getOptionsCode = 5; }, 5, 2, false, "5"},
+      {"options not written", [](IllustratorHost &h) { h.setOptionsCode = 6; }, 6, 3, false, "6"},
+      {"icon of type 7", [](IllustratorHost &h) { h.iconType = 7; }, BadIconCode, 7, false, "!ico"},
+      {"tool refused", [](IllustratorHost &h) { h.addToolCode = 1; }, 1, 8, false, nullptr},
+      {"icon of another type", [](IllustratorHost &h) { h.iconType = 6; }, 0, 8, true, nullptr},
   };
   for (const Case &c : cases)
   {
@@ -125,17 +128,109 @@ TEST(ToolStartup, EachFailureStopsWhereItHappens)
     expected.resize(c.calls);
     EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.toolAdded ? 1u : 0u, host.addedTools.size());
+    std::vector<std::string> shown = host.CallsStartingWith("ADM Item Suite 76: <Error Dialog 3>, ");
+    if (c.codeShown)
+      EXPECT_EQ(std::vector<std::string>{std::string("ADM Item Suite 76: <Error Dialog 3>, ") + c.codeShown}, shown);
+    else
+      EXPECT_TRUE(shown.empty());
     EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
   }
 }
 
-TEST_F(ToolHostTest, FailedStringLookupsLeaveEmptyTexts)
+TEST(ToolStartup, NestedMessageThatTakesTheGlobalsLeavesNoTool)
 {
-  host.indexStringCode = -1;
-  EXPECT_EQ(0, host.Send("SP Interface", "Startup"));
-  ASSERT_EQ(1u, host.addedTools.size());
-  EXPECT_EQ("", host.addedTools[0].title);
-  EXPECT_EQ("", host.addedTools[0].dataTooltip);
+  // The host sends "Shutdown", or a "Reload" with an empty slot, while the
+  // start-up writes the plug-in's options: the registration that follows
+  // finds no block for the tool's handle.
+  struct Case
+  {
+    const char *caller, *selector;
+    bool blockFreed;
+  } cases[] = {
+      {"SP Interface", "Shutdown", true},
+      {"SP Access", "Reload", false},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.selector);
+    IllustratorHost host;
+    ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
+    int32_t nested = -1;
+    host.ReenterWhen([](const std::string &line) { return line.rfind("AI Plugin Suite 2", 0) == 0; },
+                     [&] { nested = host.Send(c.caller, c.selector); });
+    EXPECT_EQ(OutOfMemoryCode, host.Send("SP Interface", "Startup"));
+    EXPECT_EQ(0, nested);
+    EXPECT_TRUE(host.addedTools.empty());
+    // Nothing of the registration is asked for.
+    std::vector<std::string> expected = tooltest::StartupEntryCalls(host);
+    expected.resize(3);
+    if (c.blockFreed)
+      expected.push_back("SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock));
+    EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
+    EXPECT_EQ(c.blockFreed, host.liveBlocks.empty());
+    EXPECT_EQ(std::vector<std::string>{"ADM Item Suite 76: <Error Dialog 3>, -108"},
+              host.CallsStartingWith("ADM Item Suite 76: <Error Dialog 3>, "));
+  }
+}
+
+TEST(ToolStartup, TitleAndTooltipAreStringsOneAndTwoOfTheToolsList)
+{
+  struct Case
+  {
+    const char *what;
+    void (*arrange)(IllustratorHost &);
+    const char *title, *tooltip;
+  } cases[] = {
+      {"the plug-in's own strings", [](IllustratorHost &) {}, "Huemill", "Huemill"},
+      {"translated strings",
+       [](IllustratorHost &h) {
+         h.strings[16101] = "Huemill-Farbe";
+         h.strings[16102] = "Startet den Farbentdecker";
+       },
+       "Huemill-Farbe", "Startet den Farbentdecker"},
+      {"tooltip lookup fails", [](IllustratorHost &h) { h.stringCodes[16102] = -1; }, "Huemill", ""},
+      {"title lookup fails", [](IllustratorHost &h) { h.stringCodes[16101] = -1; }, "", "Huemill"},
+      {"every lookup fails", [](IllustratorHost &h) { h.indexStringCode = -1; }, "", ""},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    IllustratorHost host;
+    ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
+    c.arrange(host);
+    EXPECT_EQ(0, host.Send("SP Interface", "Startup"));
+    ASSERT_EQ(1u, host.addedTools.size());
+    EXPECT_EQ(c.title, host.addedTools[0].title);
+    EXPECT_EQ(c.title, host.addedTools[0].dataTitle);
+    EXPECT_EQ(c.tooltip, host.addedTools[0].dataTooltip);
+  }
+}
+
+DWORD WINAPI ThreadThatEndsAtOnce(LPVOID)
+{
+  return 7;
+}
+
+TEST(ToolDll, LoadsSeesThreadsComeAndGoAndUnloads)
+{
+  // LoadLibrary succeeds only when the DLL's entry answers the attach with
+  // TRUE; a thread's start and end go through the same entry.
+  HMODULE module = LoadLibraryA(tooltest::PluginPath().c_str());
+  ASSERT_NE(nullptr, module);
+  ASSERT_NE(nullptr, GetProcAddress(module, "PluginMain"));
+  HANDLE thread = CreateThread(nullptr, 0, ThreadThatEndsAtOnce, nullptr, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  EXPECT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), WaitForSingleObject(thread, 10000));
+  DWORD exitCode = 0;
+  EXPECT_TRUE(GetExitCodeThread(thread, &exitCode));
+  EXPECT_EQ(7u, exitCode);
+  CloseHandle(thread);
+  EXPECT_TRUE(FreeLibrary(module));
+  EXPECT_EQ(nullptr, GetModuleHandleA("Huemill.aip"));
+  // And it loads again.
+  module = LoadLibraryA(tooltest::PluginPath().c_str());
+  ASSERT_NE(nullptr, module);
+  EXPECT_TRUE(FreeLibrary(module));
 }
 
 TEST_F(ToolHostTest, UnloadHandsTheGlobalsToTheSlotWhateverItHeld)

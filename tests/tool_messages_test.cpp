@@ -125,6 +125,11 @@ TEST_F(ToolHostTest, MessageWithoutAUsableBasicSuiteIsRefusedUntouched)
     EXPECT_EQ(NoBasicSuiteCode, host.Send("SP Access", "Unload", kBasicSuites[i]));
     EXPECT_EQ(reinterpret_cast<void *>(0x5107), host.globalsSlot);
   }
+  // No message at all.
+  auto pluginMain = reinterpret_cast<aihost::PluginMainProc>(
+      reinterpret_cast<void *>(GetProcAddress(host.module(), "PluginMain")));
+  ASSERT_NE(nullptr, pluginMain);
+  EXPECT_EQ(NoBasicSuiteCode, pluginMain("SP Interface", "Startup", nullptr));
   EXPECT_TRUE(host.calls.empty());
 }
 

@@ -47,6 +47,16 @@ TEST(ToolSuites, RefusedRowStopsTheAcquisitionAndAlertsOnceTheAlertCanBeShown)
     // its dialog, which the host ends at once, comes before the release.
     EXPECT_EQ(expected, WithoutComparisons(tooltest::WithoutDialogs(host.calls)));
     EXPECT_TRUE(host.liveBlocks.empty());
+    // The refused row's code is reported as any other: no code text of the
+    // list has it.
+    std::vector<std::string> shown = host.CallsStartingWith("ADM Item Suite 76: ");
+    if (row >= 14)
+      EXPECT_EQ((std::vector<std::string>{
+                    "ADM Item Suite 76: <Error Dialog 2>, The filter cannot complete because of an unknown error.",
+                    "ADM Item Suite 76: <Error Dialog 3>, " + std::to_string(code)}),
+                shown);
+    else
+      EXPECT_TRUE(shown.empty());
 
     // The count is back at 0: the next message acquires again.
     host.calls.clear();

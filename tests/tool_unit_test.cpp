@@ -1,6 +1,6 @@
 // Parts of the tool plug-in that its host cannot see, linked into the test:
-// the DLL entry, the nesting count in 16 bits, the cursor numbers, the basic
-// suite of the latest call and the codes that numeric code texts stand for.
+// the nesting count in 16 bits, the cursor numbers and the codes that numeric
+// code texts stand for.
 #include <gtest/gtest.h>
 
 #include <string.h>
@@ -11,8 +11,6 @@
 #include "error_report.h"
 #include "suites.h"
 #include "tools.h"
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 
 namespace {
 
@@ -35,15 +33,6 @@ int32_t NeverEqual(const char *, const char *)
   return 0;
 }
 const HostBasicSuite kCountingSuite = {CountingAcquire, CountingRelease, NeverEqual};
-
-TEST(ToolDllMain, SucceedsForEveryReason)
-{
-  for (DWORD reason : {DLL_PROCESS_ATTACH, DLL_THREAD_ATTACH, DLL_THREAD_DETACH, DLL_PROCESS_DETACH})
-  {
-    SCOPED_TRACE(reason);
-    EXPECT_EQ(TRUE, DllMain(reinterpret_cast<HINSTANCE>(0x10000000), reason, nullptr));
-  }
-}
 
 TEST(ToolSuiteNestingCount, MovesInSigned16Bits)
 {
@@ -101,22 +90,6 @@ TEST(ToolCursor, OwnToolAndUnknownToolsGetTheFirstNumber)
     EXPECT_EQ(c.cursor, CursorNumberForTool(&globals, reinterpret_cast<ToolHandle>(c.tool)));
   }
   EXPECT_EQ(16001, CursorNumberForTool(nullptr, own));
-}
-
-TEST(ToolPluginMain, ReplacesTheBasicSuiteOfTheLatestCall)
-{
-  PluginMessage message = {};
-  message.basicSuite = &kCountingSuite;
-  HostBasicSuitePointer = nullptr;
-  EXPECT_EQ(0, PluginMain("Another Caller", "Any", &message));
-  EXPECT_EQ(&kCountingSuite, HostBasicSuitePointer);
-
-  const HostBasicSuite broken = {CountingAcquire, CountingRelease, nullptr};
-  message.basicSuite = &broken;
-  EXPECT_EQ(NoBasicSuiteCode, PluginMain("Another Caller", "Any", &message));
-  EXPECT_EQ(&broken, HostBasicSuitePointer);
-  EXPECT_EQ(NoBasicSuiteCode, PluginMain("Another Caller", "Any", nullptr));
-  EXPECT_EQ(nullptr, HostBasicSuitePointer);
 }
 
 TEST(ToolErrorNumber, NumericCodeTextsStandForSignExtended16BitCodes)

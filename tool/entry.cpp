@@ -80,6 +80,9 @@ int32_t HandleStartup(PluginMessage *message)
   int32_t code = blocks->allocateBlock(ToolGlobalsBlockSize, "globals", &block);
   if (code != NoErrorCode)
     return code;
+  // A host that answers success and hands out no block has no memory for it.
+  if (!block)
+    return OutOfMemoryCode;
   // Tool handles the plug-in does not fill stay null, which no tool of the
   // host is.
   memset(block, 0, ToolGlobalsBlockSize);

@@ -58,6 +58,11 @@ int32_t StartupTools(PluginMessage *message)
 
 int32_t RegisterTools(PluginMessage *message)
 {
+  // The tool's handle lives in the globals block. A "Shutdown" or "Reload"
+  // sent while the start-up waited on the host can have taken the block:
+  // then there is no room for the handle, as after a failed allocation.
+  if (!ToolGlobalsPointer)
+    return OutOfMemoryCode;
   char title[kToolTextSize];
   char tooltip[kToolTextSize];
   GetToolString(message->pluginRef, 1, title);

@@ -4,17 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
-#include <windows.h>
-
-#include <shellapi.h>
 
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "import_hook.h"
 #include "ps_host.h"
+#include "start_recorder.h"
 #include "test_support.h"
 
 namespace {
@@ -264,72 +262,20 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
   }
 }
 
-// What the plug-in hands to the shell and to the wait, seen through its own
-// imports; both calls go on to Windows.
-struct StartAndWait
-{
-  static StartAndWait *current;
-  testing_support::ImportHook *start = nullptr;
-  testing_support::ImportHook *wait = nullptr;
-  SHELLEXECUTEINFOA record = {};
-  std::string file, parameters;
-  HANDLE process = nullptr;  // as the shell gave it back
-  std::vector<std::pair<HANDLE, DWORD>> waits;
-
-  static BOOL WINAPI Start(SHELLEXECUTEINFOA *info)
-  {
-    StartAndWait &self = *current;
-    self.record = *info;
-    self.file = info->lpFile ? info->lpFile : "<null>";
-    self.parameters = info->lpParameters ? info->lpParameters : "<null>";
-    BOOL started = self.start->original<BOOL(WINAPI *)(SHELLEXECUTEINFOA *)>()(info);
-    self.process = info->hProcess;
-    return started;
-  }
-  static DWORD WINAPI Wait(HANDLE handle, DWORD milliseconds)
-  {
-    current->waits.emplace_back(handle, milliseconds);
-    return current->wait->original<DWORD(WINAPI *)(HANDLE, DWORD)>()(handle, milliseconds);
-  }
-};
-StartAndWait *StartAndWait::current = nullptr;
-
 TEST_F(PickTest, StartAsksOnlyForTheProcessAndTheWaitHasNoLimit)
 {
-  StartAndWait seen;
-  StartAndWait::current = &seen;
-  testing_support::ImportHook start(host.module(), "shell32.dll", "ShellExecuteExA",
-                                    reinterpret_cast<void *>(StartAndWait::Start));
-  testing_support::ImportHook wait(host.module(), "kernel32.dll", "WaitForSingleObject",
-                                   reinterpret_cast<void *>(StartAndWait::Wait));
-  ASSERT_TRUE(start.hooked());
-  ASSERT_TRUE(wait.hooked());
-  seen.start = &start;
-  seen.wait = &wait;
+  testing_support::StartRecorder seen(host.module());
+  ASSERT_TRUE(seen.hooked());
   ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
   EXPECT_EQ(0, host.Pick());
-
-  const SHELLEXECUTEINFOA &r = seen.record;
-  EXPECT_EQ(60u, r.cbSize);
-  EXPECT_EQ(static_cast<ULONG>(SEE_MASK_NOCLOSEPROCESS), r.fMask);
-  EXPECT_EQ(nullptr, r.hwnd);         // no owner window
-  EXPECT_EQ(nullptr, r.lpVerb);       // the default verb
-  EXPECT_EQ(ExplorerPath(), seen.file);
-  EXPECT_EQ("0 17 34 51", seen.parameters);
-  EXPECT_EQ(nullptr, r.lpDirectory);  // no working directory
-  EXPECT_EQ(SW_SHOW, r.nShow);
-  EXPECT_EQ(nullptr, r.hInstApp);
-  EXPECT_EQ(nullptr, r.lpIDList);
-  EXPECT_EQ(nullptr, r.lpClass);
-  EXPECT_EQ(nullptr, r.hkeyClass);
-  EXPECT_EQ(0u, r.dwHotKey);
-  EXPECT_EQ(nullptr, r.hIcon);
-  EXPECT_EQ(nullptr, r.hProcess);
-
-  ASSERT_EQ(1u, seen.waits.size());
-  EXPECT_EQ(seen.process, seen.waits[0].first);
-  EXPECT_EQ(INFINITE, seen.waits[0].second);
-  StartAndWait::current = nullptr;
+  // The default verb, no owner window, no working directory, shown, and
+  // only the process handle asked for; then a wait on it without a limit.
+  EXPECT_EQ(std::vector<std::string>{"size 60, mask 0x40, owner 0, verb (null), file " + ExplorerPath() +
+                                     ", parameters 0 17 34 51, directory (null), show 5, others 0"},
+            seen.starts);
+  ASSERT_EQ(1u, seen.processes.size());
+  EXPECT_NE(nullptr, seen.processes[0]);
+  EXPECT_EQ((std::vector<std::pair<HANDLE, DWORD>>{{seen.processes[0], INFINITE}}), seen.waits);
 }
 
 TEST_F(PickTest, NothingToStartMeansNoStartAndNoResultRead)

@@ -2,14 +2,13 @@
 // registry and starts the stand-in colour explorer as a real process, then
 // returns while it runs.
 #include <windows.h>
-#include <shellapi.h>
 #include <tlhelp32.h>
 
 #include <memory>
 #include <sstream>
 #include <utility>
 
-#include "import_hook.h"
+#include "start_recorder.h"
 #include "tool_host_fixture.h"
 
 namespace {
@@ -48,43 +47,6 @@ void WaitForExplorers()
   }
 }
 
-// What the loaded Huemill.aip hands to the shell and to the wait, recorded
-// by hooks on its imports, which then call on.
-testing_support::ImportHook *g_shellHook = nullptr;
-testing_support::ImportHook *g_waitHook = nullptr;
-std::vector<std::string> g_starts;      // the start record as given, one line each
-std::vector<HANDLE> g_startedProcesses;  // what came back of each, null when it failed
-std::vector<std::pair<HANDLE, DWORD>> g_waits;
-
-std::string Shown(const char *text)
-{
-  return text ? text : "(null)";
-}
-
-std::string StartLine(const SHELLEXECUTEINFOA &start)
-{
-  std::ostringstream line;
-  line << "size " << start.cbSize << ", mask " << aihost::IllustratorHost::Hex(static_cast<uint32_t>(start.fMask)) << ", owner "
-       << aihost::IllustratorHost::Hex(start.hwnd) << ", verb " << Shown(start.lpVerb) << ", file "
-       << Shown(start.lpFile) << ", parameters " << Shown(start.lpParameters) << ", directory "
-       << Shown(start.lpDirectory) << ", show " << start.nShow;
-  return line.str();
-}
-
-BOOL WINAPI RecordingShellExecuteExA(SHELLEXECUTEINFOA *start)
-{
-  g_starts.push_back(StartLine(*start));
-  BOOL started = g_shellHook->original<BOOL(WINAPI *)(SHELLEXECUTEINFOA *)>()(start);
-  g_startedProcesses.push_back(started ? start->hProcess : nullptr);
-  return started;
-}
-
-DWORD WINAPI RecordingWaitForSingleObject(HANDLE object, DWORD milliseconds)
-{
-  g_waits.push_back({object, milliseconds});
-  return g_waitHook->original<DWORD(WINAPI *)(HANDLE, DWORD)>()(object, milliseconds);
-}
-
 class ToolLaunch : public tooltest::ToolHostTest
 {
  protected:
@@ -94,17 +56,8 @@ class ToolLaunch : public tooltest::ToolHostTest
     if (!HasFatalFailure())
       StartUp();
     key.SetString("exe", ExplorerPath());
-    g_starts.clear();
-    g_startedProcesses.clear();
-    g_waits.clear();
-    shellHook.reset(new testing_support::ImportHook(host.module(), "shell32.dll", "ShellExecuteExA",
-                                                    reinterpret_cast<void *>(RecordingShellExecuteExA)));
-    waitHook.reset(new testing_support::ImportHook(host.module(), "kernel32.dll", "WaitForSingleObject",
-                                                   reinterpret_cast<void *>(RecordingWaitForSingleObject)));
-    g_shellHook = shellHook.get();
-    g_waitHook = waitHook.get();
-    ASSERT_TRUE(shellHook->hooked());
-    ASSERT_TRUE(waitHook->hooked());
+    seen.reset(new testing_support::StartRecorder(host.module()));
+    ASSERT_TRUE(seen->hooked());
   }
   void TearDown() override
   {
@@ -133,8 +86,7 @@ class ToolLaunch : public tooltest::ToolHostTest
   }
 
   // Put back before the host unloads the plug-in.
-  std::unique_ptr<testing_support::ImportHook> shellHook;
-  std::unique_ptr<testing_support::ImportHook> waitHook;
+  std::unique_ptr<testing_support::StartRecorder> seen;
   ProductKey key;
   TempDir dir;
   std::string logPath = dir.File("starts.log");
@@ -150,14 +102,14 @@ TEST_F(ToolLaunch, EachMessageStartsAnotherInstanceWithFixedParameters)
 
   // The default verb, no owner window, no working directory, shown, and the
   // process handle asked for; then a wait of 1 ms on that process.
-  const std::string start = "size " + std::to_string(sizeof(SHELLEXECUTEINFOA)) +
-                            ", mask 0x00000040, owner 0x00000000, verb (null), file " + ExplorerPath() +
-                            ", parameters 0 255 255 255, directory (null), show 5";
-  EXPECT_EQ((std::vector<std::string>{start, start}), g_starts);
-  ASSERT_EQ(2u, g_startedProcesses.size());
-  EXPECT_NE(nullptr, g_startedProcesses[0]);
-  EXPECT_NE(nullptr, g_startedProcesses[1]);
-  EXPECT_EQ((std::vector<std::pair<HANDLE, DWORD>>{{g_startedProcesses[0], 1}, {g_startedProcesses[1], 1}}), g_waits);
+  const std::string start = "size 60, mask 0x40, owner 0, verb (null), file " + ExplorerPath() +
+                            ", parameters 0 255 255 255, directory (null), show 5, others 0";
+  EXPECT_EQ((std::vector<std::string>{start, start}), seen->starts);
+  const std::vector<HANDLE> &started = seen->processes;
+  ASSERT_EQ(2u, started.size());
+  EXPECT_NE(nullptr, started[0]);
+  EXPECT_NE(nullptr, started[1]);
+  EXPECT_EQ((std::vector<std::pair<HANDLE, DWORD>>{{started[0], 1}, {started[1], 1}}), seen->waits);
 }
 
 TEST_F(ToolLaunch, ReturnsWhileTheApplicationRuns)

@@ -155,22 +155,40 @@ TEST_F(AboutBoxTest, AddressButtonsHandTheHostTheirCaptionOfTheMoment)
   EXPECT_EQ(&host.getFileListSuite, GetFileListSuiteHolder.suite);
 }
 
-TEST_F(AboutBoxTest, RefusedSuiteHandsNothingAndIsAskedForAgain)
+TEST_F(AboutBoxTest, SuiteNotHadHandsNothingAndIsAskedForAgain)
 {
-  host.suites.erase(kGetFileListSuite);
-  host.refuseCode = 0x21536E66;
-  bool open = false;
-  INT_PTR ended = Run([&](HWND dialog) {
-    Press(dialog, IDC_ABOUT_SITE_1);
-    Press(dialog, IDC_ABOUT_SITE_2);
-    open = IsWindowVisible(dialog) != FALSE;
-    PostMessageA(dialog, WM_CHAR, VK_RETURN, 1);
-  });
-  EXPECT_TRUE(open);
-  EXPECT_EQ(0, ended);
-  EXPECT_TRUE(host.browsedAddresses.empty());
-  EXPECT_EQ(2u, host.basicSuiteCalls.size());
-  EXPECT_EQ(0x21536E66, GetFileListSuiteHolder.lastError);
+  const struct
+  {
+    const char *what;
+    bool refused;  // else the host answers 0 and hands back no suite
+    int32_t lastError;
+  } cases[] = {
+      {"refused", true, 0x21536E66},
+      {"answered 0 with nothing", false, 0},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    host.basicSuiteCalls.clear();
+    if (c.refused)
+      host.suites.erase(kGetFileListSuite);
+    else
+      host.suites[kGetFileListSuite] = nullptr;
+    host.refuseCode = 0x21536E66;
+    bool open = false;
+    INT_PTR ended = Run([&](HWND dialog) {
+      Press(dialog, IDC_ABOUT_SITE_1);
+      Press(dialog, IDC_ABOUT_SITE_2);
+      open = IsWindowVisible(dialog) != FALSE;
+      PostMessageA(dialog, WM_CHAR, VK_RETURN, 1);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(0, ended);
+    EXPECT_TRUE(host.browsedAddresses.empty());
+    EXPECT_EQ(2u, host.basicSuiteCalls.size());
+    EXPECT_EQ(c.lastError, GetFileListSuiteHolder.lastError);
+    EXPECT_EQ(nullptr, GetFileListSuiteHolder.suite);
+  }
 }
 
 }  // namespace

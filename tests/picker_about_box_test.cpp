@@ -59,9 +59,11 @@ TEST_F(AboutBoxTest, ShowsStringSixteenThousandAndTakesOnlyItsMessages)
   HWND owner = nullptr;
   bool hiddenDisabled[2] = {}, shown[2] = {};
   INT_PTR anyChar = 0, itemThree = 1, otherItem = 1, otherMessage = 1;
+  RECT frame = {};
   INT_PTR ended = Run([&](HWND dialog) {
     text = WindowText(GetDlgItem(dialog, IDC_ABOUT_TEXT));
     owner = GetWindow(dialog, GW_OWNER);
+    GetWindowRect(dialog, &frame);
     for (int i = 0; i < 2; ++i)
     {
       HWND hidden = GetDlgItem(dialog, IDOK + i);
@@ -88,6 +90,18 @@ TEST_F(AboutBoxTest, ShowsStringSixteenThousandAndTakesOnlyItsMessages)
   EXPECT_EQ(FALSE, itemThree);
   EXPECT_EQ(FALSE, otherItem);
   EXPECT_EQ(FALSE, otherMessage);
+
+  // Placed over the host window's client area, not at the template's 0, 0:
+  // centred across it less two thirds of a caption button (the box has no
+  // system menu), a third of the free height above.
+  RECT client;
+  GetClientRect(host.window(), &client);
+  MapWindowPoints(host.window(), nullptr, reinterpret_cast<POINT *>(&client), 2);
+  int allowance = GetSystemMetrics(SM_CXSIZE) - GetSystemMetrics(SM_CXSIZE) / 3;
+  int width = frame.right - frame.left;
+  int height = frame.bottom - frame.top;
+  EXPECT_EQ((client.right - client.left - width) / 2 + client.left - allowance, frame.left);
+  EXPECT_EQ((client.bottom - client.top - height) / 3 + client.top, frame.top);
 }
 
 TEST_F(AboutBoxTest, EscapeEnterAClickAndOkOrCancelEndItWithZero)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "about_box.h"
+#include "dialog_placement.h"
 #include "ps_host.h"
 #include "resource.h"
 #include "suite_holders.h"
@@ -91,17 +92,10 @@ TEST_F(AboutBoxTest, ShowsStringSixteenThousandAndTakesOnlyItsMessages)
   EXPECT_EQ(FALSE, otherItem);
   EXPECT_EQ(FALSE, otherMessage);
 
-  // Placed over the host window's client area, not at the template's 0, 0:
-  // centred across it less two thirds of a caption button (the box has no
-  // system menu), a third of the free height above.
-  RECT client;
-  GetClientRect(host.window(), &client);
-  MapWindowPoints(host.window(), nullptr, reinterpret_cast<POINT *>(&client), 2);
-  int allowance = GetSystemMetrics(SM_CXSIZE) - GetSystemMetrics(SM_CXSIZE) / 3;
-  int width = frame.right - frame.left;
-  int height = frame.bottom - frame.top;
-  EXPECT_EQ((client.right - client.left - width) / 2 + client.left - allowance, frame.left);
-  EXPECT_EQ((client.bottom - client.top - height) / 3 + client.top, frame.top);
+  // Placed over the host window, not at the template's 0, 0.
+  const POINT placed = PlacedOverOwner(host.window(), frame);
+  EXPECT_EQ(placed.x, frame.left);
+  EXPECT_EQ(placed.y, frame.top);
 }
 
 TEST_F(AboutBoxTest, EscapeEnterAClickAndOkOrCancelEndItWithZero)

@@ -348,9 +348,11 @@ std::vector<std::string> ArchiveMembers(const std::string &archive)
 }
 
 // The host-utility library holds no texts: the linker's map of the DLL tells
-// that every one of its object files went into the file and that none of
-// its functions was left out (the table of routines keeps them all), so
-// that Huemill.8bc carries the whole library.
+// that Huemill.8bc carries the whole library. The table of routines brings
+// every object file of the library into the link, and the link keeps every
+// function of an object file it takes (the object's unwind table refers to
+// all of them); so every object file must be in the map, and no function of
+// the library among the sections that the link left out.
 TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
 {
   const std::string map = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc.map");

@@ -67,10 +67,13 @@ int16_t SetHandleSizeProc(HostHandle handle, int32_t size)
   return 0;
 }
 
-void *LockHandleProc(HostHandle handle, uint8_t)
+void *LockHandleProc(HostHandle handle, uint8_t flag)
 {
   HostHandleBlock *block = Block(handle);
-  if (!block || !g_host || g_host->failLockHandle)
+  if (!g_host)
+    return nullptr;
+  g_host->handleStats.lockFlags.push_back(flag);
+  if (!block || g_host->failLockHandle)
     return nullptr;
   block->lockCount++;
   g_host->handleStats.locks++;

@@ -28,6 +28,7 @@ struct HandleStats
   int disposed = 0;
   int locks = 0;
   int unlocks = 0;
+  std::vector<int> lockFlags;  // the flag of every lock, in order
   int alive() const { return created - disposed; }
 };
 
@@ -75,6 +76,7 @@ class PickerHost
   // "release <name> <version>".
   std::vector<std::string> basicSuiteCalls;
   // Suites that the basic suite hands out by name; every other is refused.
+  // A name that maps to null is answered with 0 and no suite handed back.
   std::map<std::string, const void *> suites;
   int32_t refuseCode = 0x5061726D;  // 'Parm'
 

@@ -1,7 +1,8 @@
 // Static holders of host suites. A holder knows its suite's name and version,
 // acquires the suite through the current basic suite the first time it is
 // asked for it, and gives it back when it is released or destroyed. A failed
-// acquisition is raised as its 32-bit code.
+// acquisition is raised as its 32-bit code; a suite that the host did not
+// hand back is raised as MissingHostProcCode. Get never gives null.
 #pragma once
 
 #include "entry.h"
@@ -36,6 +37,10 @@ class HostSuiteHolder
     lastError = HostBasicSuitePointer->acquireSuite(name, version, reinterpret_cast<const void **>(&suite));
     if (lastError != 0)
       throw static_cast<uint32_t>(lastError);
+    // A host that answers success but hands back no suite has given nothing:
+    // the holder still holds nothing, and the next Get asks the host again.
+    if (!suite)
+      throw static_cast<uint32_t>(static_cast<int32_t>(MissingHostProcCode));
   }
 
   // Gives a held suite back; the host's answer does not matter. Without a

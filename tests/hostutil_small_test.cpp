@@ -5,7 +5,11 @@
 #include <stdlib.h>
 #include <windows.h>
 
+#include <string>
+
 #include "hostutil/small.h"
+#include "import_hook.h"
+#include "test_support.h"
 
 namespace {
 
@@ -73,8 +77,45 @@ TEST(Rect16, PointInsideIncludesTheFirstBoundsOnly)
   }
 }
 
+// GetTickCount as this program imports it: the library's code in the
+// program calls it through that import.
+DWORD g_fakeTicks = 0;
+DWORD WINAPI FakeTickCount()
+{
+  return g_fakeTicks;
+}
+
 TEST(TickCount60, IsMillisecondsSinceStartDividedBy17)
 {
+  const struct
+  {
+    DWORD milliseconds;
+    uint32_t ticks;
+  } cases[] = {
+      {0, 0},
+      {16, 0},
+      {17, 1},
+      {1700, 100},
+      {1716, 100},
+      {1717, 101},
+      {0x7FFFFFFF, 126322567},
+      {0xFFFFFFFE, 252645134},
+      {0xFFFFFFFF, 252645135},  // the largest value
+      {0, 0},                   // the millisecond count has wrapped: the ticks start again
+      {17, 1},
+  };
+  {
+    testing_support::ImportHook hook(GetModuleHandleA(nullptr), "kernel32.dll", "GetTickCount",
+                                     reinterpret_cast<void *>(FakeTickCount));
+    ASSERT_TRUE(hook.hooked());
+    for (const auto &c : cases)
+    {
+      SCOPED_TRACE(c.milliseconds);
+      g_fakeTicks = c.milliseconds;
+      EXPECT_EQ(c.ticks, TickCount60());
+    }
+  }
+  // And on the live count.
   const DWORD before = GetTickCount() / 17;
   const uint32_t ticks = TickCount60();
   const DWORD after = GetTickCount() / 17;
@@ -82,21 +123,69 @@ TEST(TickCount60, IsMillisecondsSinceStartDividedBy17)
   EXPECT_LE(ticks, after);
 }
 
+// The runtime's generator is one for each thread; a new thread's starts
+// from the default seed.
+struct Draws
+{
+  int values[8] = {};
+  bool drawn = false;
+  bool inRange = true;  // and the thousand values after them lie in 0 to 32767
+};
+
+void OnNewThread(LPTHREAD_START_ROUTINE run, Draws *draws)
+{
+  HANDLE thread = CreateThread(nullptr, 0, run, draws, 0, nullptr);
+  ASSERT_NE(nullptr, thread);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+}
+
+DWORD WINAPI DrawFromNewGenerator(void *out)
+{
+  Draws *draws = static_cast<Draws *>(out);
+  for (int &value : draws->values)
+    value = rand();
+  draws->drawn = true;
+  return 0;
+}
+
+DWORD WINAPI LoadPluginAndDraw(void *out)
+{
+  Draws *draws = static_cast<Draws *>(out);
+  HMODULE module = LoadLibraryA((testing_support::BinDir() + "Huemill.8bc").c_str());
+  if (!module)
+    return 1;
+  const std::string map = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc.map");
+  int (*randomValue)() = reinterpret_cast<int (*)()>(testing_support::MappedAddress(module, map, "RandomValue()"));
+  if (randomValue)
+  {
+    for (int &value : draws->values)
+      value = randomValue();
+    draws->drawn = true;
+    for (int i = 0; i < 1000; ++i)
+    {
+      int value = randomValue();
+      draws->inRange = draws->inRange && value >= 0 && value <= 32767;
+    }
+  }
+  FreeLibrary(module);
+  return 0;
+}
+
+// Huemill.8bc's own routine is never seeded, neither by itself nor by the
+// DLL's start-up: loaded on a new thread, whose generator it then draws
+// from, it gives the first values of a new thread's unseeded generator.
 TEST(RandomValue, IsTheRuntimeGeneratorUnseeded)
 {
-  srand(7);
-  int expected[8];
-  for (int &value : expected)
-    value = rand();
-  srand(7);
-  for (int value : expected)
-    EXPECT_EQ(value, RandomValue());
-  for (int i = 0; i < 1000; ++i)
-  {
-    int value = RandomValue();
-    ASSERT_GE(value, 0);
-    ASSERT_LE(value, 32767);
-  }
+  ASSERT_EQ(nullptr, GetModuleHandleA("Huemill.8bc"));  // its start-up runs on the new thread
+  Draws fresh, plugin;
+  OnNewThread(DrawFromNewGenerator, &fresh);
+  OnNewThread(LoadPluginAndDraw, &plugin);
+  ASSERT_TRUE(fresh.drawn);
+  ASSERT_TRUE(plugin.drawn) << "the DLL or its routine was not found";
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(fresh.values[i], plugin.values[i]) << i;
+  EXPECT_TRUE(plugin.inRange);
 }
 
 TEST(FixedRatio, SixteenDotSixteenQuotientCutTowardZero)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "about_box.h"
+#include "dialog_placement.h"
 #include "ps_host.h"
 #include "resource.h"
 #include "suite_holders.h"
@@ -59,9 +60,11 @@ TEST_F(AboutBoxTest, ShowsStringSixteenThousandAndTakesOnlyItsMessages)
   HWND owner = nullptr;
   bool hiddenDisabled[2] = {}, shown[2] = {};
   INT_PTR anyChar = 0, itemThree = 1, otherItem = 1, otherMessage = 1;
+  RECT frame = {};
   INT_PTR ended = Run([&](HWND dialog) {
     text = WindowText(GetDlgItem(dialog, IDC_ABOUT_TEXT));
     owner = GetWindow(dialog, GW_OWNER);
+    GetWindowRect(dialog, &frame);
     for (int i = 0; i < 2; ++i)
     {
       HWND hidden = GetDlgItem(dialog, IDOK + i);
@@ -88,6 +91,11 @@ TEST_F(AboutBoxTest, ShowsStringSixteenThousandAndTakesOnlyItsMessages)
   EXPECT_EQ(FALSE, itemThree);
   EXPECT_EQ(FALSE, otherItem);
   EXPECT_EQ(FALSE, otherMessage);
+
+  // Placed over the host window, not at the template's 0, 0.
+  const POINT placed = PlacedOverOwner(host.window(), frame);
+  EXPECT_EQ(placed.x, frame.left);
+  EXPECT_EQ(placed.y, frame.top);
 }
 
 TEST_F(AboutBoxTest, EscapeEnterAClickAndOkOrCancelEndItWithZero)
@@ -155,22 +163,40 @@ TEST_F(AboutBoxTest, AddressButtonsHandTheHostTheirCaptionOfTheMoment)
   EXPECT_EQ(&host.getFileListSuite, GetFileListSuiteHolder.suite);
 }
 
-TEST_F(AboutBoxTest, RefusedSuiteHandsNothingAndIsAskedForAgain)
+TEST_F(AboutBoxTest, SuiteNotHadHandsNothingAndIsAskedForAgain)
 {
-  host.suites.erase(kGetFileListSuite);
-  host.refuseCode = 0x21536E66;
-  bool open = false;
-  INT_PTR ended = Run([&](HWND dialog) {
-    Press(dialog, IDC_ABOUT_SITE_1);
-    Press(dialog, IDC_ABOUT_SITE_2);
-    open = IsWindowVisible(dialog) != FALSE;
-    PostMessageA(dialog, WM_CHAR, VK_RETURN, 1);
-  });
-  EXPECT_TRUE(open);
-  EXPECT_EQ(0, ended);
-  EXPECT_TRUE(host.browsedAddresses.empty());
-  EXPECT_EQ(2u, host.basicSuiteCalls.size());
-  EXPECT_EQ(0x21536E66, GetFileListSuiteHolder.lastError);
+  const struct
+  {
+    const char *what;
+    bool refused;  // else the host answers 0 and hands back no suite
+    int32_t lastError;
+  } cases[] = {
+      {"refused", true, 0x21536E66},
+      {"answered 0 with nothing", false, 0},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    host.basicSuiteCalls.clear();
+    if (c.refused)
+      host.suites.erase(kGetFileListSuite);
+    else
+      host.suites[kGetFileListSuite] = nullptr;
+    host.refuseCode = 0x21536E66;
+    bool open = false;
+    INT_PTR ended = Run([&](HWND dialog) {
+      Press(dialog, IDC_ABOUT_SITE_1);
+      Press(dialog, IDC_ABOUT_SITE_2);
+      open = IsWindowVisible(dialog) != FALSE;
+      PostMessageA(dialog, WM_CHAR, VK_RETURN, 1);
+    });
+    EXPECT_TRUE(open);
+    EXPECT_EQ(0, ended);
+    EXPECT_TRUE(host.browsedAddresses.empty());
+    EXPECT_EQ(2u, host.basicSuiteCalls.size());
+    EXPECT_EQ(c.lastError, GetFileListSuiteHolder.lastError);
+    EXPECT_EQ(nullptr, GetFileListSuiteHolder.suite);
+  }
 }
 
 }  // namespace

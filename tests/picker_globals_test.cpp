@@ -5,7 +5,12 @@
 
 #include <string.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "globals.h"
+#include "import_hook.h"
 #include "ps_host.h"
 
 namespace {
@@ -124,6 +129,7 @@ TEST_F(PickerGlobalsTest, FirstCallCreatesAndLaterCallsOnlyLock)
   EXPECT_EQ(1, initCalls);
   EXPECT_EQ(1, host.handleStats.created);
   EXPECT_EQ(0, host.handleStats.disposed);
+  EXPECT_EQ((std::vector<int>{1, 1}), host.handleStats.lockFlags);  // both locks move it high
 }
 
 TEST_F(PickerGlobalsTest, NoHandleGivesNullAndLeavesResultAndSlot)
@@ -168,6 +174,59 @@ UINT LockCount(void *data)
   return GlobalFlags(GlobalHandle(data)) & GMEM_LOCKCOUNT;
 }
 
+// The blocks of Windows global memory that this program's code (the
+// fallback among it) gets and gives back, seen through the program's own
+// imports while the watch lasts.
+class GlobalBlockWatch
+{
+ public:
+  GlobalBlockWatch()
+  {
+    current_ = this;
+    HMODULE program = GetModuleHandleA(nullptr);
+    alloc_.reset(new testing_support::ImportHook(program, "kernel32.dll", "GlobalAlloc",
+                                                 reinterpret_cast<void *>(Alloc)));
+    free_.reset(new testing_support::ImportHook(program, "kernel32.dll", "GlobalFree",
+                                                reinterpret_cast<void *>(Free)));
+  }
+  ~GlobalBlockWatch()
+  {
+    alloc_.reset();
+    free_.reset();
+    current_ = nullptr;
+  }
+  bool hooked() const { return alloc_->hooked() && free_->hooked(); }
+  // Every block got has been given back, and nothing else.
+  bool AllGivenBack() const
+  {
+    std::vector<HGLOBAL> a = got, b = freed;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+  }
+
+  std::vector<HGLOBAL> got, freed;
+
+ private:
+  typedef HGLOBAL(WINAPI *AllocProc)(UINT, SIZE_T);
+  typedef HGLOBAL(WINAPI *FreeProc)(HGLOBAL);
+  static HGLOBAL WINAPI Alloc(UINT flags, SIZE_T size)
+  {
+    HGLOBAL block = current_->alloc_->original<AllocProc>()(flags, size);
+    if (block)
+      current_->got.push_back(block);
+    return block;
+  }
+  static HGLOBAL WINAPI Free(HGLOBAL block)
+  {
+    current_->freed.push_back(block);
+    return current_->free_->original<FreeProc>()(block);
+  }
+
+  std::unique_ptr<testing_support::ImportHook> alloc_, free_;
+  static inline GlobalBlockWatch *current_ = nullptr;
+};
+
 TEST_F(PickerGlobalsTest, UnusableTableWorksOnGlobalMemory)
 {
   host.handleTable.version = 0;
@@ -183,8 +242,10 @@ TEST_F(PickerGlobalsTest, UnusableTableWorksOnGlobalMemory)
   FallbackHandleDispose(handle);
 }
 
-TEST(FallbackHandle, NewIsZeroedLockedAndSized)
+TEST(FallbackHandle, NewIsZeroedLockedAndSizedAndDisposeFreesBothBlocks)
 {
+  GlobalBlockWatch watch;
+  ASSERT_TRUE(watch.hooked());
   FallbackHandle *handle = FallbackHandleNew(100);
   ASSERT_NE(nullptr, handle);
   EXPECT_EQ(0, FallbackLastError);
@@ -193,8 +254,12 @@ TEST(FallbackHandle, NewIsZeroedLockedAndSized)
   const uint8_t *bytes = static_cast<const uint8_t *>(handle->data);
   for (int i = 0; i < 100; ++i)
     ASSERT_EQ(0, bytes[i]) << i;
+  const std::vector<HGLOBAL> blocks = {GlobalHandle(handle), GlobalHandle(handle->data)};
+  EXPECT_EQ(blocks, watch.got);  // the record's block, then the data's
+  EXPECT_TRUE(watch.freed.empty());
   FallbackHandleDispose(handle);
   EXPECT_EQ(0, FallbackLastError);
+  EXPECT_TRUE(watch.AllGivenBack());
 }
 
 TEST(FallbackHandle, ResizeKeepsDataAndZeroesTheRest)
@@ -246,6 +311,17 @@ TEST(FallbackHandle, NullHandleCodes)
 {
   EXPECT_EQ(0, FallbackHandleGetSize(nullptr));
   EXPECT_EQ(NullHandleCode, FallbackLastError);
+  // Data that Windows knows no global-memory block of has no size either.
+  char notGlobal[16] = {};
+  void *unknownData[] = {nullptr, notGlobal};
+  for (void *data : unknownData)
+  {
+    SCOPED_TRACE(data ? "memory not of a global block" : "no data");
+    FallbackHandle unknown = {data, FallbackHandleTag};
+    FallbackLastError = 1;
+    EXPECT_EQ(0, FallbackHandleGetSize(&unknown));
+    EXPECT_EQ(NullHandleCode, FallbackLastError);
+  }
   FallbackHandleSetSize(nullptr, 10);
   EXPECT_EQ(NullResizeHandleCode, FallbackLastError);
   FallbackHandleDispose(nullptr);
@@ -254,10 +330,21 @@ TEST(FallbackHandle, NullHandleCodes)
   HostHandleUnlock(nullptr, nullptr);
 }
 
-TEST(FallbackHandle, AllocationFailureGivesOutOfMemory)
+TEST(FallbackHandle, AllocationFailureGivesOutOfMemoryAndKeepsNoBlock)
 {
-  EXPECT_EQ(nullptr, FallbackHandleNew(0x7FFFFFF0));
-  EXPECT_EQ(OutOfMemoryCode, FallbackLastError);
+  // The record's block is had; the data's is not (too large), or is had but
+  // gives no memory (no bytes).
+  const int32_t sizes[] = {0x7FFFFFF0, 0};
+  for (int32_t size : sizes)
+  {
+    SCOPED_TRACE(size);
+    GlobalBlockWatch watch;
+    ASSERT_TRUE(watch.hooked());
+    EXPECT_EQ(nullptr, FallbackHandleNew(size));
+    EXPECT_EQ(OutOfMemoryCode, FallbackLastError);
+    EXPECT_FALSE(watch.got.empty());
+    EXPECT_TRUE(watch.AllGivenBack());
+  }
   EXPECT_EQ(nullptr, HostHandleNew(nullptr, 0x7FFFFFF0));
 }
 

@@ -241,13 +241,35 @@ TEST_F(PluginInstanceTest, ReferenceAsksTheAccessSuite)
   EXPECT_EQ(kOwn, PluginInstanceHandle(nullptr));
 }
 
-TEST_F(PluginInstanceTest, RefusedAccessSuiteIsRaised)
+TEST_F(PluginInstanceTest, AccessSuiteNotHadIsRaised)
 {
-  host.suites.erase("SP Access Suite");
-  host.refuseCode = 0x21536E66;
-  EXPECT_EQ(std::optional<uint32_t>(0x21536E66), Raised([&] { PluginInstanceHandle(kPlugin); }));
-  EXPECT_EQ(kOwn, ModuleInstance);
-  EXPECT_TRUE(host.accessCalls.empty());
+  const struct
+  {
+    const char *what;
+    bool refused;  // else the host answers 0 and hands back no suite
+    uint32_t raised;
+    int32_t lastError;
+  } cases[] = {
+      {"refused", true, 0x21536E66, 0x21536E66},
+      {"answered 0 with nothing", false, static_cast<uint32_t>(-30900), 0},
+  };
+  for (const auto &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    host.basicSuiteCalls.clear();
+    if (c.refused)
+      host.suites.erase("SP Access Suite");
+    else
+      host.suites["SP Access Suite"] = nullptr;
+    host.refuseCode = 0x21536E66;
+    EXPECT_EQ(std::optional<uint32_t>(c.raised), Raised([&] { PluginInstanceHandle(kPlugin); }));
+    EXPECT_EQ(std::optional<uint32_t>(c.raised), Raised([&] { PluginInstanceHandle(kPlugin); }));
+    EXPECT_EQ(kOwn, ModuleInstance);
+    EXPECT_EQ(c.lastError, AccessSuiteHolder.lastError);
+    EXPECT_EQ(nullptr, AccessSuiteHolder.suite);
+    EXPECT_TRUE(host.accessCalls.empty());
+    EXPECT_EQ(2u, host.basicSuiteCalls.size());  // holding nothing, it asks again
+  }
 }
 
 }  // namespace

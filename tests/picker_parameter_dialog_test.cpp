@@ -4,6 +4,7 @@
 // user would press. And the placement of dialogs over their owners.
 #include <gtest/gtest.h>
 
+#include "dialog_placement.h"
 #include "entry.h"
 #include "parameter_dialog.h"
 #include "ps_host.h"
@@ -101,16 +102,10 @@ TEST_F(ParameterDialogTest, LooksAsTheHostShowsIt)
   EXPECT_EQ(IDCANCEL, items[3].id);
   EXPECT_EQ("Cancel", items[3].text);
 
-  // Placed over the host window's client area: centred across it less
-  // two thirds of a caption button, a third of the free height above.
-  RECT client;
-  GetClientRect(host.window(), &client);
-  MapWindowPoints(host.window(), nullptr, reinterpret_cast<POINT *>(&client), 2);
-  int allowance = GetSystemMetrics(SM_CXSIZE) - GetSystemMetrics(SM_CXSIZE) / 3;
-  int width = frame.right - frame.left;
-  int height = frame.bottom - frame.top;
-  EXPECT_EQ((client.right - client.left - width) / 2 + client.left - allowance, frame.left);
-  EXPECT_EQ((client.bottom - client.top - height) / 3 + client.top, frame.top);
+  // Placed over the host window.
+  const POINT placed = PlacedOverOwner(host.window(), frame);
+  EXPECT_EQ(placed.x, frame.left);
+  EXPECT_EQ(placed.y, frame.top);
 }
 
 TEST_F(ParameterDialogTest, EnterIsOkAndEscapeIsCancel)

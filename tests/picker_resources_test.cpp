@@ -4,7 +4,11 @@
 // file carries although no path of the plug-in calls it.
 #include <gtest/gtest.h>
 
+#include <ctype.h>
+#include <stdlib.h>
+
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -315,21 +319,94 @@ TEST(PickerCarriedCode, IsInTheStrippedFile)
   }
 }
 
+// The names of the object files in a static library (a GNU archive): short
+// names end in '/', longer ones stand in the archive's table of names.
+std::vector<std::string> ArchiveMembers(const std::string &archive)
+{
+  std::vector<std::string> members;
+  if (archive.compare(0, 8, "!<arch>\n") != 0)
+    return members;
+  std::string longNames;
+  for (size_t at = 8; at + 60 <= archive.size();)
+  {
+    std::string name = archive.substr(at, 16);
+    const size_t size = strtoul(archive.substr(at + 48, 10).c_str(), nullptr, 10);
+    const size_t data = at + 60;
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (name == "//")
+      longNames = archive.substr(data, size);
+    else if (name.size() > 1 && name[0] == '/' && isdigit(static_cast<unsigned char>(name[1])))
+    {
+      size_t offset = strtoul(name.c_str() + 1, nullptr, 10);
+      members.push_back(longNames.substr(offset, longNames.find('/', offset) - offset));
+    }
+    else if (name.size() > 1 && name[0] != '/' && name.back() == '/')
+      members.push_back(name.substr(0, name.size() - 1));
+    at = data + size + (size & 1);
+  }
+  return members;
+}
+
 // The host-utility library holds no texts: the linker's map of the DLL tells
-// that its table of routines, and with it every routine, went into the file.
+// that Huemill.8bc carries the whole library. The table of routines brings
+// every object file of the library into the link, and the link keeps every
+// function of an object file it takes (the object's unwind table refers to
+// all of them); so every object file must be in the map, and no function of
+// the library among the sections that the link left out.
 TEST(PickerCarriedCode, HoldsTheHostUtilityLibrary)
 {
-  std::string map = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc.map");
-  size_t kept = map.find("Linker script and memory map");
+  const std::string map = testing_support::ReadFileBytes(testing_support::BinDir() + "Huemill.8bc.map");
+  const size_t discarded = map.find("Discarded input sections");
+  const size_t kept = map.find("Linker script and memory map");
+  ASSERT_NE(std::string::npos, discarded);
   ASSERT_NE(std::string::npos, kept);
-  for (const char *name :
-       {"HostUtilityRoutines", "SubstituteCarets(", "DoubleToPString(", "FallbackHandleFromPointer(", "FixedRatio(",
-        "LoadResourceToHandle(", "ScanScriptedParameters(", "HostVersionByKey(", "AlertDoubleRange(",
-        "WarnHostValueA(", "AllocateBufferRows(", "HostColorPick("})
+  EXPECT_NE(std::string::npos, map.find("HostUtilityRoutines", kept));
+
+  // The map names the library as the link saw it, from the build's top.
+  const std::string kLibrary = "libhostutil.a(";
+  const size_t named = map.find(kLibrary, kept);
+  ASSERT_NE(std::string::npos, named);
+  const size_t pathStart = map.rfind(' ', named) + 1;
+  const std::string library = map.substr(pathStart, named + kLibrary.size() - 1 - pathStart);
+  const std::vector<std::string> members =
+      ArchiveMembers(testing_support::ReadFileBytes(testing_support::BinDir() + "..\\" + library));
+  std::set<std::string> linked;
+  for (size_t at = map.find(library + "(", kept); at != std::string::npos; at = map.find(library + "(", at + 1))
   {
-    SCOPED_TRACE(name);
-    EXPECT_NE(std::string::npos, map.find(name, kept));
+    const size_t start = at + library.size() + 1;
+    linked.insert(map.substr(start, map.find(')', start) - start));
   }
+  EXPECT_EQ(std::set<std::string>(members.begin(), members.end()), linked) << library;
+
+  // Sections that the link left out: "<section>" alone on its line when the
+  // name is long, then address, size and the object file. A function of the
+  // library among them must have been kept from another copy.
+  std::istringstream lines(map.substr(discarded, kept - discarded));
+  std::string line, section;
+  int functionsLeftOut = 0;
+  while (std::getline(lines, line))
+  {
+    std::istringstream words(line);
+    std::string first, address, size, file;
+    words >> first;
+    if (first.compare(0, 1, ".") == 0)
+    {
+      section = first;
+      words >> address;
+    }
+    else
+      address = first;
+    if (address.compare(0, 2, "0x") != 0 || !(words >> size >> file))
+      continue;
+    if (section.compare(0, 6, ".text$") == 0 && file.find(kLibrary) != std::string::npos &&
+        map.find(" " + section + " ", kept) == std::string::npos &&
+        map.find(" " + section + "\n", kept) == std::string::npos)
+    {
+      ADD_FAILURE() << section << " of " << file << " is not in the file";
+      ++functionsLeftOut;
+    }
+  }
+  EXPECT_EQ(0, functionsLeftOut);
 }
 
 }  // namespace

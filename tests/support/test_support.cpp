@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 
 #include "process_stats.h"
 
@@ -116,6 +117,35 @@ std::string ReadFileBytes(const std::string &path)
     fclose(file);
   }
   return bytes;
+}
+
+void *MappedAddress(HMODULE module, const std::string &map, const std::string &symbol)
+{
+  const std::string kBase = "__image_base__ = 0x";
+  size_t base = map.find(kBase);
+  size_t kept = map.find("Linker script and memory map");
+  if (!module || base == std::string::npos || kept == std::string::npos)
+    return nullptr;
+  const uintptr_t imageBase = strtoul(map.c_str() + base + kBase.size(), nullptr, 16);
+  // Symbol lines: blanks, the address, blanks, the symbol and nothing else.
+  for (size_t line = kept; line < map.size();)
+  {
+    size_t end = map.find('\n', line);
+    if (end == std::string::npos)
+      end = map.size();
+    size_t first = map.find_first_not_of(' ', line);
+    if (first < end && map.compare(first, 2, "0x") == 0)
+    {
+      char *after = nullptr;
+      const uintptr_t address = strtoul(map.c_str() + first, &after, 16);
+      size_t name = map.find_first_not_of(' ', static_cast<size_t>(after - map.c_str()));
+      size_t nameEnd = end > name && map[end - 1] == '\r' ? end - 1 : end;
+      if (name < end && map.compare(name, nameEnd - name, symbol) == 0 && nameEnd - name == symbol.size())
+        return reinterpret_cast<uint8_t *>(module) + (address - imageBase);
+    }
+    line = end + 1;
+  }
+  return nullptr;
 }
 
 void WriteFileBytes(const std::string &path, const std::string &bytes)

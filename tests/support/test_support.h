@@ -44,6 +44,12 @@ class TempDir
 };
 
 std::string ReadFileBytes(const std::string &path);
+
+// Where a symbol that a linker's map names (as the map writes it, such as
+// "RandomValue()") lies in the loaded module that the map describes: the
+// map's address moved by the difference of the module's base from the map's
+// image base. Null when the map's memory map does not name the symbol.
+void *MappedAddress(HMODULE module, const std::string &map, const std::string &symbol);
 void WriteFileBytes(const std::string &path, const std::string &bytes);
 // Moves the file's write time the given number of seconds into the past.
 void AgeFile(const std::string &path, int seconds);

@@ -72,7 +72,7 @@ void *LockHandleProc(HostHandle handle, uint8_t flag)
   HostHandleBlock *block = Block(handle);
   if (!g_host)
     return nullptr;
-  g_host->handleStats.lockFlags.push_back(flag);
+  g_host->handleStats.lockFlags[flag]++;
   if (!block || g_host->failLockHandle)
     return nullptr;
   block->lockCount++;

@@ -28,7 +28,9 @@ struct HandleStats
   int disposed = 0;
   int locks = 0;
   int unlocks = 0;
-  std::vector<int> lockFlags;  // the flag of every lock, in order
+  // How many lock requests came with each flag; a count, not a list, so that
+  // the benchmark's thousands of picks leave the host's memory as it was.
+  std::map<int, int> lockFlags;
   int alive() const { return created - disposed; }
 };
 

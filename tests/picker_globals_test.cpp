@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -129,7 +130,7 @@ TEST_F(PickerGlobalsTest, FirstCallCreatesAndLaterCallsOnlyLock)
   EXPECT_EQ(1, initCalls);
   EXPECT_EQ(1, host.handleStats.created);
   EXPECT_EQ(0, host.handleStats.disposed);
-  EXPECT_EQ((std::vector<int>{1, 1}), host.handleStats.lockFlags);  // both locks move it high
+  EXPECT_EQ((std::map<int, int>{{1, 2}}), host.handleStats.lockFlags);  // both locks move it high
 }
 
 TEST_F(PickerGlobalsTest, NoHandleGivesNullAndLeavesResultAndSlot)

@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -375,7 +376,7 @@ TEST_F(PickTest, GlobalsAreCreatedOnceThenOnlyLocked)
   EXPECT_EQ(1, host.handleStats.created);
   EXPECT_EQ(0, host.handleStats.disposed);
   EXPECT_EQ(3, host.handleStats.locks);
-  EXPECT_EQ((std::vector<int>{1, 1, 1}), host.handleStats.lockFlags);  // every lock moves the block high
+  EXPECT_EQ((std::map<int, int>{{1, 3}}), host.handleStats.lockFlags);  // every lock moves the block high
   EXPECT_EQ(3, host.handleStats.unlocks);
   EXPECT_TRUE(host.basicSuiteCalls.empty());  // a pick acquires no suite
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "globals.h"
@@ -182,21 +181,13 @@ class GlobalBlockWatch
 {
  public:
   GlobalBlockWatch()
+      : alloc_(GetModuleHandleA(nullptr), "kernel32.dll", "GlobalAlloc", reinterpret_cast<void *>(Alloc)),
+        free_(GetModuleHandleA(nullptr), "kernel32.dll", "GlobalFree", reinterpret_cast<void *>(Free))
   {
     current_ = this;
-    HMODULE program = GetModuleHandleA(nullptr);
-    alloc_.reset(new testing_support::ImportHook(program, "kernel32.dll", "GlobalAlloc",
-                                                 reinterpret_cast<void *>(Alloc)));
-    free_.reset(new testing_support::ImportHook(program, "kernel32.dll", "GlobalFree",
-                                                reinterpret_cast<void *>(Free)));
   }
-  ~GlobalBlockWatch()
-  {
-    alloc_.reset();
-    free_.reset();
-    current_ = nullptr;
-  }
-  bool hooked() const { return alloc_->hooked() && free_->hooked(); }
+  ~GlobalBlockWatch() { current_ = nullptr; }
+  bool hooked() const { return alloc_.hooked() && free_.hooked(); }
   // Every block got has been given back, and nothing else.
   bool AllGivenBack() const
   {
@@ -213,7 +204,7 @@ class GlobalBlockWatch
   typedef HGLOBAL(WINAPI *FreeProc)(HGLOBAL);
   static HGLOBAL WINAPI Alloc(UINT flags, SIZE_T size)
   {
-    HGLOBAL block = current_->alloc_->original<AllocProc>()(flags, size);
+    HGLOBAL block = current_->alloc_.original<AllocProc>()(flags, size);
     if (block)
       current_->got.push_back(block);
     return block;
@@ -221,10 +212,10 @@ class GlobalBlockWatch
   static HGLOBAL WINAPI Free(HGLOBAL block)
   {
     current_->freed.push_back(block);
-    return current_->free_->original<FreeProc>()(block);
+    return current_->free_.original<FreeProc>()(block);
   }
 
-  std::unique_ptr<testing_support::ImportHook> alloc_, free_;
+  testing_support::ImportHook alloc_, free_;
   static inline GlobalBlockWatch *current_ = nullptr;
 };
 

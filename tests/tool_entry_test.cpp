@@ -128,9 +128,9 @@ TEST(ToolStartup, EachFailureStopsWhereItHappens)
     expected.resize(c.calls);
     EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.toolAdded ? 1u : 0u, host.addedTools.size());
-    std::vector<std::string> shown = host.CallsStartingWith("ADM Item Suite 76: <Error Dialog 3>, ");
+    std::vector<std::string> shown = tooltest::ErrorDialogItemTexts(host, 3);
     if (c.codeShown)
-      EXPECT_EQ(std::vector<std::string>{std::string("ADM Item Suite 76: <Error Dialog 3>, ") + c.codeShown}, shown);
+      EXPECT_EQ(std::vector<std::string>{c.codeShown}, shown);
     else
       EXPECT_TRUE(shown.empty());
     EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
@@ -168,8 +168,7 @@ TEST(ToolStartup, NestedMessageThatTakesTheGlobalsLeavesNoTool)
       expected.push_back("SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock));
     EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.blockFreed, host.liveBlocks.empty());
-    EXPECT_EQ(std::vector<std::string>{"ADM Item Suite 76: <Error Dialog 3>, -108"},
-              host.CallsStartingWith("ADM Item Suite 76: <Error Dialog 3>, "));
+    EXPECT_EQ(std::vector<std::string>{"-108"}, tooltest::ErrorDialogItemTexts(host, 3));
   }
 }
 

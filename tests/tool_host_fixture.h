@@ -80,6 +80,20 @@ inline std::vector<std::string> WithoutDialogs(const std::vector<std::string> &c
   return kept;
 }
 
+// The texts that the error report put into item n of its dialogs (2 the
+// message, 3 the code), one for each dialog shown.
+inline std::vector<std::string> ErrorDialogItemTexts(const aihost::IllustratorHost &host, int n)
+{
+  const std::string prefix = "ADM Item Suite 76: <Error Dialog " + std::to_string(n) + ">, ";
+  std::vector<std::string> texts;
+  for (const std::string &line : host.calls)
+  {
+    if (line.rfind(prefix, 0) == 0)
+      texts.push_back(line.substr(prefix.size()));
+  }
+  return texts;
+}
+
 // The suite entries that a start-up calls, in order, when nothing fails.
 inline std::vector<std::string> StartupEntryCalls(const aihost::IllustratorHost &host)
 {

@@ -49,14 +49,11 @@ TEST(ToolSuites, RefusedRowStopsTheAcquisitionAndAlertsOnceTheAlertCanBeShown)
     EXPECT_TRUE(host.liveBlocks.empty());
     // The refused row's code is reported as any other: no code text of the
     // list has it.
-    std::vector<std::string> shown = host.CallsStartingWith("ADM Item Suite 76: ");
-    if (row >= 14)
-      EXPECT_EQ((std::vector<std::string>{
-                    "ADM Item Suite 76: <Error Dialog 2>, The filter cannot complete because of an unknown error.",
-                    "ADM Item Suite 76: <Error Dialog 3>, " + std::to_string(code)}),
-                shown);
-    else
-      EXPECT_TRUE(shown.empty());
+    const std::vector<std::string> none;
+    EXPECT_EQ(row >= 14 ? std::vector<std::string>{"The filter cannot complete because of an unknown error."} : none,
+              tooltest::ErrorDialogItemTexts(host, 2));
+    EXPECT_EQ(row >= 14 ? std::vector<std::string>{std::to_string(code)} : none,
+              tooltest::ErrorDialogItemTexts(host, 3));
 
     // The count is back at 0: the next message acquires again.
     host.calls.clear();

@@ -350,6 +350,45 @@ TEST_F(ToolDialogs, AboutShowsItsTextsUnchangedAndAnswersZero)
   }
 }
 
+// A dialog suite that finds no item of any dialog.
+ADMItemRef NoItem(ADMDialogRef, int32_t itemId)
+{
+  IllustratorHost::Current()->Record("ADM Dialog Suite 70: " + std::to_string(itemId));
+  return nullptr;
+}
+
+TEST_F(ToolDialogs, AnItemTheHostDoesNotFindGetsNothingSet)
+{
+  host.SetEntry("ADM Dialog Suite", 70, reinterpret_cast<void *>(NoItem));
+  host.endDialogsAtOnce = true;  // OK ends them through the host's default handling
+  struct Case
+  {
+    const char *what;
+    int32_t (*send)(IllustratorHost &);
+    int32_t result;
+    std::vector<std::string> itemsAskedFor;
+  } cases[] = {
+      {"about dialog", [](IllustratorHost &h) { return h.Send("SP Interface", "About"); }, 0,
+       {"ADM Dialog Suite 70: 1"}},
+      {"error dialog",
+       [](IllustratorHost &h) {
+         h.allocateCode = OutOfMemoryCode;
+         return h.Send("SP Interface", "Startup");
+       },
+       OutOfMemoryCode, {"ADM Dialog Suite 70: 1", "ADM Dialog Suite 70: 2", "ADM Dialog Suite 70: 3"}},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    host.calls.clear();
+    EXPECT_EQ(c.result, c.send(host));
+    EXPECT_EQ(c.itemsAskedFor, host.CallsStartingWith("ADM Dialog Suite 70"));
+    EXPECT_TRUE(host.CallsStartingWith("ADM Item Suite 11").empty());
+    EXPECT_TRUE(host.CallsStartingWith("ADM Item Suite 76").empty());
+    EXPECT_EQ(1u, host.CallsStartingWith("ADM Dialog Suite 2 returns 1").size());
+  }
+}
+
 TEST_F(ToolDialogs, MessageWhileTheAboutDialogIsUpIsHandledNestedWithItsOwnDialog)
 {
   std::atomic<bool> nestedDone(false);

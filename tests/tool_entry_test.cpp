@@ -139,33 +139,45 @@ TEST(ToolStartup, EachFailureStopsWhereItHappens)
 
 TEST(ToolStartup, NestedMessageThatTakesTheGlobalsLeavesNoTool)
 {
-  // The host sends "Shutdown", or a "Reload" with an empty slot, while the
-  // start-up writes the plug-in's options: the registration that follows
-  // finds no block for the tool's handle.
+  // The host sends "Shutdown" (which frees the start-up's block), or a
+  // "Reload" with an empty slot, while it answers one of the start-up's calls
+  // after the allocation: the registration finds no block for the tool's
+  // handle, and the host is given no address in freed memory.
   struct Case
   {
+    const char *what;
+    const char *during;  // the call, by the start of its line
+    size_t callIndex;    // its place among the start-up's calls
     const char *caller, *selector;
     bool blockFreed;
   } cases[] = {
-      {"SP Interface", "Shutdown", true},
-      {"SP Access", "Reload", false},
+      {"options read", "AI Plugin Suite 1:", 1, "SP Interface", "Shutdown", true},
+      {"options written", "AI Plugin Suite 2:", 2, "SP Interface", "Shutdown", true},
+      {"title", "ADM Basic Suite 1: ref, 16100, 1,", 3, "SP Interface", "Shutdown", true},
+      {"tooltip", "ADM Basic Suite 1: ref, 16100, 2,", 4, "SP Interface", "Shutdown", true},
+      {"icon", "ADM Icon Suite 1:", 5, "SP Interface", "Shutdown", true},
+      {"icon type", "ADM Icon Suite 4:", 6, "SP Interface", "Shutdown", true},
+      {"reload during options written", "AI Plugin Suite 2:", 2, "SP Access", "Reload", false},
   };
   for (const Case &c : cases)
   {
-    SCOPED_TRACE(c.selector);
+    SCOPED_TRACE(c.what);
     IllustratorHost host;
     ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
     int32_t nested = -1;
-    host.ReenterWhen([](const std::string &line) { return line.rfind("AI Plugin Suite 2", 0) == 0; },
+    const std::string during = c.during;
+    host.ReenterWhen([&](const std::string &line) { return line.rfind(during, 0) == 0; },
                      [&] { nested = host.Send(c.caller, c.selector); });
     EXPECT_EQ(OutOfMemoryCode, host.Send("SP Interface", "Startup"));
     EXPECT_EQ(0, nested);
     EXPECT_TRUE(host.addedTools.empty());
-    // Nothing of the registration is asked for.
+    // Every call but the one that adds the tool, the free inside the call
+    // during which the host sent it.
     std::vector<std::string> expected = tooltest::StartupEntryCalls(host);
-    expected.resize(3);
+    expected.pop_back();
     if (c.blockFreed)
-      expected.push_back("SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock));
+      expected.insert(expected.begin() + static_cast<ptrdiff_t>(c.callIndex) + 1,
+                      "SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock));
     EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.blockFreed, host.liveBlocks.empty());
     EXPECT_EQ(std::vector<std::string>{"-108"}, tooltest::ErrorDialogItemTexts(host, 3));
@@ -284,23 +296,28 @@ TEST_F(ToolHostTest, ReloadWithAnEmptySlotLeavesNoGlobalsAndToolMessagesStillAns
 
 TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
 {
+  // A hold that the host answers with 0 but that cannot free the block fails
+  // as a refused one does; the host's count of holds is given back all the
+  // same.
   struct Case
   {
     const char *what;
     void (*arrange)(IllustratorHost &);
     bool startUpGetsBlock;
     int32_t result;
-    bool frees, keepsGlobals;
+    bool frees, released, keepsGlobals;
   } cases[] = {
-      {"block held", [](IllustratorHost &) {}, true, 0, true, false},
+      {"block held", [](IllustratorHost &) {}, true, 0, true, true, false},
       {"second hold refused",
        [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", SuiteNotFoundCode, 1); }, true,
-       SuiteNotFoundCode, false, true},
+       SuiteNotFoundCode, false, false, true},
       {"second hold refused with another code",
-       [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", -9, 1); }, true, -9, false, true},
-      {"no block obtained at start-up", [](IllustratorHost &) {}, false, 0, false, false},
+       [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", -9, 1); }, true, -9, false, false, true},
+      {"no block obtained at start-up", [](IllustratorHost &) {}, false, 0, false, true, false},
+      {"hold answered 0 with no suite", [](IllustratorHost &h) { h.HandOutNull("SP Blocks Suite"); }, true,
+       SuiteNotFoundCode, false, true, true},
       {"blocks suite without its free entry", [](IllustratorHost &h) { h.SetEntry("SP Blocks Suite", 2, nullptr); },
-       true, 0, false, false},
+       true, SuiteNotFoundCode, false, true, true},
   };
   for (const Case &c : cases)
   {
@@ -319,12 +336,10 @@ TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
     EXPECT_EQ(nullptr, host.globalsSlot);
     std::vector<std::string> expected = TableLines("acquire");
     expected.push_back("acquire SP Blocks Suite 2");
-    if (c.result == 0)
-    {
-      if (c.frees)
-        expected.push_back("SP Blocks Suite 2: " + IllustratorHost::Hex(block));
+    if (c.frees)
+      expected.push_back("SP Blocks Suite 2: " + IllustratorHost::Hex(block));
+    if (c.released)
       expected.push_back("release SP Blocks Suite 2");
-    }
     for (const std::string &line : TableLines("release"))
       expected.push_back(line);
     EXPECT_EQ(expected, WithoutComparisons(WithoutDialogs(host.calls)));

@@ -82,9 +82,11 @@ TEST(ToolBadInput, SuitesOrEntriesLeftEmptyGiveACodeAndNoCrash)
     void (*arrange)(IllustratorHost &);
     int32_t result;
     bool toolAdded;
+    int32_t shutdown = 0;  // what the "Shutdown" that follows gives
   } cases[] = {
       {"no allocate", [](IllustratorHost &h) { h.SetEntry("SP Blocks Suite", 1, nullptr); }, SuiteNotFoundCode, false},
-      {"no blocks suite", [](IllustratorHost &h) { h.HandOutNull("SP Blocks Suite"); }, SuiteNotFoundCode, false},
+      {"no blocks suite", [](IllustratorHost &h) { h.HandOutNull("SP Blocks Suite"); }, SuiteNotFoundCode, false,
+       SuiteNotFoundCode},
       {"no option reader", [](IllustratorHost &h) { h.SetEntry("AI Plugin Suite", 1, nullptr); }, SuiteNotFoundCode, false},
       {"no option writer", [](IllustratorHost &h) { h.SetEntry("AI Plugin Suite", 2, nullptr); }, SuiteNotFoundCode, false},
       {"no plugin suite", [](IllustratorHost &h) { h.HandOutNull("AI Plugin Suite"); }, SuiteNotFoundCode, false},
@@ -105,7 +107,7 @@ TEST(ToolBadInput, SuitesOrEntriesLeftEmptyGiveACodeAndNoCrash)
     EXPECT_EQ(c.result, host.Send("SP Interface", "Startup"));
     EXPECT_EQ(c.toolAdded ? 1u : 0u, host.addedTools.size());
     EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
-    EXPECT_EQ(0, host.Send("SP Interface", "Shutdown"));
+    EXPECT_EQ(c.shutdown, host.Send("SP Interface", "Shutdown"));
     EXPECT_EQ(0, host.messagesTouched);
   }
 }

@@ -4,7 +4,8 @@
 
 namespace {
 
-// Item itemId of the dialog, or null when the host has no way to find it.
+// Item itemId of the dialog, or null when the host has no way to find it or
+// no such item: a missing item gets nothing set.
 ADMItemRef DialogItem(ADMDialogRef dialog, int32_t itemId)
 {
   const ADMDialogSuite *dialogs = ADMDialog();
@@ -36,7 +37,7 @@ void SetItemNotifyProc(ADMDialogRef dialog, int32_t itemId, ADMItemNotifyProc pr
 {
   ADMItemRef item = DialogItem(dialog, itemId);
   const ADMItemSuite *items = ADMItem();
-  if (items && items->setNotifyProc)
+  if (item && items && items->setNotifyProc)
     items->setNotifyProc(item, proc);
 }
 
@@ -44,7 +45,7 @@ void SetItemText(ADMDialogRef dialog, int32_t itemId, const char *text)
 {
   ADMItemRef item = DialogItem(dialog, itemId);
   const ADMItemSuite *items = ADMItem();
-  if (items && items->setText)
+  if (item && items && items->setText)
     items->setText(item, text);
 }
 

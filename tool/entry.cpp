@@ -117,10 +117,19 @@ int32_t HandleShutdown(PluginMessage *message)
   int32_t code = basic->acquireSuite(blocksRow.name, blocksRow.version, blocksRow.holder);
   if (code == NoErrorCode)
   {
+    // A hold that brought no suite, or one without its free entry, cannot
+    // free the block: it fails as a refused hold does, and the block is kept.
     const SPBlocksSuite *blocks = SPBlocks();
-    if (ToolGlobalsPointer && blocks && blocks->freeBlock)
-      blocks->freeBlock(ToolGlobalsPointer);
-    ToolGlobalsPointer = nullptr;
+    if (blocks && blocks->freeBlock)
+    {
+      if (ToolGlobalsPointer)
+        blocks->freeBlock(ToolGlobalsPointer);
+      ToolGlobalsPointer = nullptr;
+    }
+    else
+    {
+      code = SuiteNotFoundCode;
+    }
     basic->releaseSuite(blocksRow.name, blocksRow.version);
   }
   message->globalsSlot = nullptr;

@@ -58,11 +58,6 @@ int32_t StartupTools(PluginMessage *message)
 
 int32_t RegisterTools(PluginMessage *message)
 {
-  // The tool's handle lives in the globals block. A "Shutdown" or "Reload"
-  // sent while the start-up waited on the host can have taken the block:
-  // then there is no room for the handle, as after a failed allocation.
-  if (!ToolGlobalsPointer)
-    return OutOfMemoryCode;
   char title[kToolTextSize];
   char tooltip[kToolTextSize];
   GetToolString(message->pluginRef, 1, title);
@@ -84,6 +79,12 @@ int32_t RegisterTools(PluginMessage *message)
   const AIToolSuite *tools = AITool();
   if (!tools || !tools->addTool)
     return SuiteNotFoundCode;
+  // The tool's handle lives in the globals block. A "Shutdown" or "Reload"
+  // that the host sends while it answers any call of the start-up can take
+  // the block, so it is looked at here, after the last of those calls: with
+  // no block there is no room for the handle, as after a failed allocation.
+  if (!ToolGlobalsPointer)
+    return OutOfMemoryCode;
   return tools->addTool(message->pluginRef, title, &data, kAddToolOptions, &ToolGlobalsPointer->toolHandles[0]);
 }
 

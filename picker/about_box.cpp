@@ -30,12 +30,13 @@ void HandAddressToHost(HWND dialog, int item)
   FormatText(address, kAddressSize, "http://%s", caption);
   try
   {
-    GetFileListSuiteHolder.Get()->browseAddress(address);
+    GetFileListSuiteHolder.GetEntry(&HostGetFileListSuite::browseAddress)(address);
   }
   catch (...)
   {
-    // The host refused the suite (its code stays in the holder's lastError):
-    // this press hands nothing over, and the next one asks the host again.
+    // The host refused the suite (its code stays in the holder's lastError)
+    // or the suite has no such entry: this press hands nothing over, and the
+    // next one tries again.
   }
 }
 

@@ -44,10 +44,10 @@ HINSTANCE PluginInstanceHandle(HostPluginRef plugin)
   if (!plugin)
     return ModuleInstance;
   HostAccessRef access = nullptr;
-  if (AccessSuiteHolder.Get()->getPluginAccess(plugin, &access) != 0 || !access)
+  if (AccessSuiteHolder.GetEntry(&HostAccessSuite::getPluginAccess)(plugin, &access) != 0 || !access)
     return ModuleInstance;
   HostModuleInstances instances = {};
-  if (AccessSuiteHolder.Get()->getModuleInstances(access, &instances) != 0)
+  if (AccessSuiteHolder.GetEntry(&HostAccessSuite::getModuleInstances)(access, &instances) != 0)
     ModuleInstance = nullptr;
   else
     ModuleInstance = instances.second ? instances.second : instances.first;

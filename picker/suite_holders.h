@@ -2,7 +2,8 @@
 // acquires the suite through the current basic suite the first time it is
 // asked for it, and gives it back when it is released or destroyed. A failed
 // acquisition is raised as its 32-bit code; a suite that the host did not
-// hand back is raised as MissingHostProcCode. Get never gives null.
+// hand back, or an entry that its suite lacks, is raised as
+// MissingHostProcCode. Neither Get nor GetEntry ever gives null.
 #pragma once
 
 #include "entry.h"
@@ -28,6 +29,18 @@ class HostSuiteHolder
     if (!suite)
       Acquire();
     return suite;
+  }
+
+  // One entry of the suite's table, the suite acquired first when it is not
+  // held. A suite without that entry holds nothing for this call: it is
+  // raised as MissingHostProcCode, and the suite stays held.
+  template <typename Entry>
+  Entry GetEntry(Entry SuiteTable::*entry)
+  {
+    Entry found = Get()->*entry;
+    if (!found)
+      throw static_cast<uint32_t>(static_cast<int32_t>(MissingHostProcCode));
+    return found;
   }
 
   void Acquire()
@@ -107,5 +120,5 @@ void ReleaseHostSuiteHolders();
 
 // The module instance for a plug-in reference: ModuleInstance for null,
 // otherwise what the "SP Access Suite" tells (null when it fails). A refused
-// access suite is raised.
+// access suite, or one without the entry asked for, is raised.
 HINSTANCE PluginInstanceHandle(HostPluginRef plugin);

@@ -165,23 +165,34 @@ TEST_F(AboutBoxTest, AddressButtonsHandTheHostTheirCaptionOfTheMoment)
 
 TEST_F(AboutBoxTest, SuiteNotHadHandsNothingAndIsAskedForAgain)
 {
+  enum Host
+  {
+    kRefuses,
+    kHandsBackNothing,  // answers 0 and hands back no suite
+    kLacksTheEntry,     // hands back a suite whose fourth entry is null
+  };
   const struct
   {
     const char *what;
-    bool refused;  // else the host answers 0 and hands back no suite
+    Host host;
     int32_t lastError;
+    size_t acquisitions;  // over two presses
   } cases[] = {
-      {"refused", true, 0x21536E66},
-      {"answered 0 with nothing", false, 0},
+      {"refused", kRefuses, 0x21536E66, 2},
+      {"answered 0 with nothing", kHandsBackNothing, 0, 2},
+      {"suite without the entry", kLacksTheEntry, 0, 1},
   };
   for (const auto &c : cases)
   {
     SCOPED_TRACE(c.what);
+    ReleaseHostSuiteHolders();
     host.basicSuiteCalls.clear();
-    if (c.refused)
+    HostGetFileListSuite lacking = host.getFileListSuite;
+    lacking.browseAddress = nullptr;
+    if (c.host == kRefuses)
       host.suites.erase(kGetFileListSuite);
     else
-      host.suites[kGetFileListSuite] = nullptr;
+      host.suites[kGetFileListSuite] = c.host == kHandsBackNothing ? nullptr : &lacking;
     host.refuseCode = 0x21536E66;
     bool open = false;
     INT_PTR ended = Run([&](HWND dialog) {
@@ -193,9 +204,9 @@ TEST_F(AboutBoxTest, SuiteNotHadHandsNothingAndIsAskedForAgain)
     EXPECT_TRUE(open);
     EXPECT_EQ(0, ended);
     EXPECT_TRUE(host.browsedAddresses.empty());
-    EXPECT_EQ(2u, host.basicSuiteCalls.size());
+    EXPECT_EQ(c.acquisitions, host.basicSuiteCalls.size());
     EXPECT_EQ(c.lastError, GetFileListSuiteHolder.lastError);
-    EXPECT_EQ(nullptr, GetFileListSuiteHolder.suite);
+    EXPECT_EQ(c.host == kLacksTheEntry ? &lacking : nullptr, GetFileListSuiteHolder.suite);
   }
 }
 

@@ -272,4 +272,40 @@ TEST_F(PluginInstanceTest, AccessSuiteNotHadIsRaised)
   }
 }
 
+TEST_F(PluginInstanceTest, AccessSuiteWithoutTheEntryAskedForIsRaised)
+{
+  // A suite without the entry holds nothing for that call: the code is
+  // raised, the module instance stays, and the suite stays held.
+  struct Case
+  {
+    const char *what;
+    bool thirdEntry, seventhEntry;
+    Calls accessCalls;
+  } cases[] = {
+      {"no third entry", false, true, {}},
+      {"no seventh entry", true, false, {"access 1234"}},
+  };
+  for (const Case &c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    ReleaseHostSuiteHolders();
+    host.basicSuiteCalls.clear();
+    host.accessCalls.clear();
+    HostAccessSuite lacking = host.accessSuite;
+    if (!c.thirdEntry)
+      lacking.getPluginAccess = nullptr;
+    if (!c.seventhEntry)
+      lacking.getModuleInstances = nullptr;
+    host.suites["SP Access Suite"] = &lacking;
+    host.moduleInstances = HostModuleInstances{kFirst, kSecond, 0};
+    EXPECT_EQ(std::optional<uint32_t>(static_cast<uint32_t>(-30900)), Raised([&] { PluginInstanceHandle(kPlugin); }));
+    EXPECT_EQ(kOwn, ModuleInstance);
+    EXPECT_EQ(c.accessCalls, host.accessCalls);
+    EXPECT_EQ(0, AccessSuiteHolder.lastError);
+    EXPECT_EQ(&lacking, AccessSuiteHolder.suite);
+    EXPECT_EQ(Calls{"acquire SP Access Suite 3"}, host.basicSuiteCalls);
+    ReleaseHostSuiteHolders();
+  }
+}
+
 }  // namespace

@@ -68,44 +68,66 @@ bool RunColorExplorer(const char *path, const char *parameters)
 }
 
 // How a result file stood before the start: whether it was there and, if
-// so, its write time, its size and its first characters. The application
-// may write its answer by copying or moving a file, which keeps an old
-// write time, so no clock decides which pick a file belongs to: a file that
-// stands as it stood before the start is no answer of this pick.
+// so, which file it was (its volume and its index there, whatever spelling
+// of its path "out" gives), its write time, its size and its first
+// characters. The application may write its answer by copying or moving a
+// file, which keeps an old write time, so no clock decides which pick a file
+// belongs to: the same file standing as it stood before the start is no
+// answer of this pick.
 struct ResultFileState
 {
   bool exists;
+  DWORD volume, indexHigh, indexLow;
   FILETIME written;
   DWORD sizeHigh, sizeLow;
+  bool headRead;  // false while another program held the file unshared
   size_t headLength;
-  char head[7];  // the "#rrggbb" of a result
+  char head[7];   // the "#rrggbb" of a result
 };
 
 void NoteResultFile(const char *path, ResultFileState *state)
 {
   memset(state, 0, sizeof *state);
-  WIN32_FILE_ATTRIBUTE_DATA info;
-  if (!path[0] || !GetFileAttributesExA(path, GetFileExInfoStandard, &info))
+  if (!path[0])
+    return;
+  // Attributes only, sharing everything: a file that another program holds
+  // open, even unshared, is still known.
+  HANDLE file = CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return;
+  BY_HANDLE_FILE_INFORMATION info;
+  BOOL known = GetFileInformationByHandle(file, &info);
+  CloseHandle(file);
+  if (!known)
     return;
   state->exists = true;
+  state->volume = info.dwVolumeSerialNumber;
+  state->indexHigh = info.nFileIndexHigh;
+  state->indexLow = info.nFileIndexLow;
   state->written = info.ftLastWriteTime;
   state->sizeHigh = info.nFileSizeHigh;
   state->sizeLow = info.nFileSizeLow;
-  if (FILE *file = fopen(path, "rb"))
+  if (FILE *text = fopen(path, "rb"))
   {
-    state->headLength = fread(state->head, 1, sizeof state->head, file);
-    fclose(file);
+    state->headRead = true;
+    state->headLength = fread(state->head, 1, sizeof state->head, text);
+    fclose(text);
   }
 }
 
-bool SameResultFile(const char *path, const ResultFileState &state, const char *notedPath,
-                    const ResultFileState &noted)
+bool SameResultFile(const ResultFileState &now, const ResultFileState &noted)
 {
-  return lstrcmpiA(path, notedPath) == 0 && state.exists == noted.exists &&
-         state.written.dwLowDateTime == noted.written.dwLowDateTime &&
-         state.written.dwHighDateTime == noted.written.dwHighDateTime && state.sizeHigh == noted.sizeHigh &&
-         state.sizeLow == noted.sizeLow && state.headLength == noted.headLength &&
-         memcmp(state.head, noted.head, state.headLength) == 0;
+  if (!now.exists || !noted.exists)
+    return now.exists == noted.exists;
+  bool sameFile = now.volume == noted.volume && now.indexHigh == noted.indexHigh && now.indexLow == noted.indexLow;
+  bool sameState = now.written.dwLowDateTime == noted.written.dwLowDateTime &&
+                   now.written.dwHighDateTime == noted.written.dwHighDateTime && now.sizeHigh == noted.sizeHigh &&
+                   now.sizeLow == noted.sizeLow;
+  // First characters that could not be read at either note tell nothing.
+  bool sameHead = !now.headRead || !noted.headRead ||
+                  (now.headLength == noted.headLength && memcmp(now.head, noted.head, now.headLength) == 0);
+  return sameFile && sameState && sameHead;
 }
 
 // Reads "#rrggbb" (first character skipped, the rest ignored) and writes the
@@ -173,7 +195,7 @@ bool PickWithColorExplorer(PickerGlobals *globals)
     ReadProductValue(key, "out", value);
     ResultFileState now;
     NoteResultFile(value, &now);
-    colorRead = !SameResultFile(value, now, notedPath, noted) && ReadColorResultFile(value, block);
+    colorRead = !SameResultFile(now, noted) && ReadColorResultFile(value, block);
   }
   if (key)
     RegCloseKey(key);

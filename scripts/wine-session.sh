@@ -17,6 +17,9 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i </dev/null >/dev/null 2>&1
 fi
+# Drive Y: is a second name for drive C:'s folder, so that the tests can
+# spell one file through two drive letters.
+ln -sfn ../drive_c "$WINEPREFIX/dosdevices/y:"
 # Without a window manager on the display, Wine waits two seconds whenever a
 # managed window is hidden; the tests' windows need no management.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1

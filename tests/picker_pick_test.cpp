@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -193,9 +194,52 @@ void CopyWriteTime(const std::string &from, const std::string &to)
   CloseHandle(file);
 }
 
+// Where the application points "out" while it runs.
+enum OutWhileRunning
+{
+  kStays,
+  kElsewhere,        // another file, where nothing stood before
+  kCopyElsewhere,    // another file, a copy of the earlier result
+  kForwardSlashes,   // the same file, spelt with forward slashes,
+  kShortName,        // by its short name,
+  kOtherDrive,       // or through another drive letter for the same folder
+};
+
+// The path of the earlier result file as the application may spell it.
+std::string Spelling(OutWhileRunning out, const std::string &resultPath, const std::string &elsewhere)
+{
+  std::string spelt = resultPath;
+  switch (out)
+  {
+    case kStays:
+      break;
+    case kElsewhere:
+    case kCopyElsewhere:
+      spelt = elsewhere;
+      break;
+    case kForwardSlashes:
+      for (char &c : spelt)
+        c = c == '\\' ? '/' : c;
+      break;
+    case kShortName:
+    {
+      char shortName[MAX_PATH] = {};
+      GetShortPathNameA(resultPath.c_str(), shortName, MAX_PATH);
+      spelt = shortName;
+      break;
+    }
+    case kOtherDrive:
+      // The test session links drive Y: to drive C:'s folder.
+      if (spelt.size() > 2 && (spelt[0] == 'C' || spelt[0] == 'c') && spelt[1] == ':')
+        spelt[0] = 'Y';
+      break;
+  }
+  return spelt;
+}
+
 // Which result file is this pick's answer: any file that "out" names after
 // the application has ended, unless it is the very file that stood there
-// before the start, unchanged. No clock decides it.
+// before the start, unchanged, however "out" spells it. No clock decides it.
 TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
 {
   const std::string earlier = "#ffffff";  // left by an earlier pick
@@ -210,23 +254,29 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
     const char *write;  // HUEMILL_STUB_RESULT, or null
     const char *copy;   // text of a file that the application copies in place, or null
     bool copyAsOld;     // that file has the write time of the earlier one, else it is 120 s old
-    bool pointElsewhere;
-    bool earlierElsewhere;  // a copy of the earlier file stands there
+    OutWhileRunning out;
+    bool heldUnshared;  // another program holds the earlier file unshared from before the start for 300 ms
     int16_t result;
     uint16_t first;
   } cases[] = {
-      // what                                  earlier, age, write,    copy,  as old, elsewhere, copy there
-      {"no file before, one written",            false, 0,  "#ff8000", nullptr,   false, false, false, 0, 65535},
-      {"earlier file, nothing written",          true, 0,   nullptr,   nullptr,   false, false, false, cancel, 0x1111},
-      {"old earlier file, nothing written",      true, 60,  nullptr,   nullptr,   false, false, false, cancel, 0x1111},
-      {"the same colour written anew",           true, 60,  "#ffffff", nullptr,   false, false, false, 0, 65535},
-      {"an older file copied over it",           true, 60,  nullptr,   "#208000", false, false, false, 0, 0x20 * 257},
-      {"a file of the same age copied over it",  true, 60,  nullptr,   "#208000", true,  false, false, 0, 0x20 * 257},
-      {"a longer one of the same age and start", true, 60,  nullptr,   "#ffffff\n", true, false, false, 0, 65535},
-      {"no file before, an old file copied in",  false, 0,  nullptr,   "#208000", false, false, false, 0, 0x20 * 257},
-      {"out pointed elsewhere, written there",   true, 0,   "#ff8000", nullptr,   false, true,  false, 0, 65535},
-      {"out pointed elsewhere, nothing there",   true, 0,   nullptr,   nullptr,   false, true,  false, cancel, 0x1111},
-      {"out pointed at a copy of the earlier",   true, 60,  nullptr,   nullptr,   false, true,  true,  0, 65535},
+      // what                                  earlier, age, write,    copy,  as old, out,      held, result
+      {"no file before, one written",            false, 0,  "#ff8000", nullptr,   false, kStays, false, 0, 65535},
+      {"earlier file, nothing written",          true, 0,   nullptr,   nullptr,   false, kStays, false, cancel, 0x1111},
+      {"old earlier file, nothing written",      true, 60,  nullptr,   nullptr,   false, kStays, false, cancel, 0x1111},
+      {"the same colour written anew",           true, 60,  "#ffffff", nullptr,   false, kStays, false, 0, 65535},
+      {"an older file copied over it",           true, 60,  nullptr,   "#208000", false, kStays, false, 0, 0x20 * 257},
+      {"a file of the same age copied over it",  true, 60,  nullptr,   "#208000", true,  kStays, false, 0, 0x20 * 257},
+      {"a longer one of the same age and start", true, 60,  nullptr,   "#ffffff\n", true, kStays, false, 0, 65535},
+      {"no file before, an old file copied in",  false, 0,  nullptr,   "#208000", false, kStays, false, 0, 0x20 * 257},
+      {"out pointed elsewhere, written there",   true, 0,   "#ff8000", nullptr,   false, kElsewhere, false, 0, 65535},
+      {"out pointed elsewhere, nothing there",   true, 0,   nullptr,   nullptr,   false, kElsewhere, false, cancel, 0x1111},
+      {"out pointed at a copy of the earlier",   true, 60,  nullptr,   nullptr,   false, kCopyElsewhere, false, 0, 65535},
+      {"the same file with forward slashes",     true, 0,   nullptr,   nullptr,   false, kForwardSlashes, false, cancel, 0x1111},
+      {"the same file by its short name",        true, 0,   nullptr,   nullptr,   false, kShortName, false, cancel, 0x1111},
+      {"the same file through another drive",    true, 0,   nullptr,   nullptr,   false, kOtherDrive, false, cancel, 0x1111},
+      {"another drive, written anew",            true, 0,   "#ff8000", nullptr,   false, kOtherDrive, false, 0, 65535},
+      {"the earlier file held at the start",     true, 0,   nullptr,   nullptr,   false, kStays, true,  cancel, 0x1111},
+      {"held at the start, written anew",        true, 0,   "#ff8000", nullptr,   false, kStays, true,  0, 65535},
   };
   for (const Case &c : cases)
   {
@@ -239,7 +289,7 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
       testing_support::WriteFileBytes(resultPath, earlier);
       testing_support::AgeFile(resultPath, c.earlierAge);
     }
-    std::optional<ScopedEnv> write, copy, pointElsewhere;
+    std::optional<ScopedEnv> write, copy, pointOut, stayAlive;
     if (c.write)
       write.emplace("HUEMILL_STUB_RESULT", c.write);
     if (c.copy)
@@ -251,15 +301,37 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
         testing_support::AgeFile(source, 120);
       copy.emplace("HUEMILL_STUB_RESULT_FROM", source);
     }
-    if (c.pointElsewhere)
-      pointElsewhere.emplace("HUEMILL_STUB_SET_OUT", elsewhere);
-    if (c.earlierElsewhere)
+    if (c.out != kStays)
+    {
+      const std::string spelt = Spelling(c.out, resultPath, elsewhere);
+      if (c.out != kElsewhere && c.out != kCopyElsewhere)
+      {
+        // Another spelling of the very file.
+        ASSERT_NE(resultPath, spelt);
+        ASSERT_EQ(earlier, testing_support::ReadFileBytes(spelt));
+      }
+      pointOut.emplace("HUEMILL_STUB_SET_OUT", spelt);
+    }
+    if (c.out == kCopyElsewhere)
     {
       ASSERT_TRUE(CopyFileA(resultPath.c_str(), elsewhere.c_str(), FALSE));
+    }
+    std::thread letGo;
+    if (c.heldUnshared)
+    {
+      HANDLE held = CreateFileA(resultPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(INVALID_HANDLE_VALUE, held);
+      stayAlive.emplace("HUEMILL_STUB_SLEEP_MS", "700");
+      letGo = std::thread([held] {
+        Sleep(300);
+        CloseHandle(held);
+      });
     }
     SetColor(0, 0x1111, 0x2222, 0x3333, 0x4444);
     EXPECT_EQ(c.result, host.Pick());
     EXPECT_EQ(c.first, host.block().colorChannels[0]);
+    if (letGo.joinable())
+      letGo.join();
   }
 }
 

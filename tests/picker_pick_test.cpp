@@ -341,6 +341,10 @@ TEST_F(PickTest, StartAsksOnlyForTheProcessAndTheWaitHasNoLimit)
   ASSERT_TRUE(seen.hooked());
   ScopedEnv answer("HUEMILL_STUB_RESULT", "#102030");
   EXPECT_EQ(0, host.Pick());
+  // The product's key, opened only for reading: a user without write rights
+  // under HKEY_LOCAL_MACHINE gets it only that way.
+  EXPECT_EQ(std::vector<std::string>{"root 0x80000002, key Software\\Lorvantis\\Huemill, options 0, access 0x20019"},
+            seen.keyOpens);
   // The default verb, no owner window, no working directory, shown, and
   // only the process handle asked for; then a wait on it without a limit.
   EXPECT_EQ(std::vector<std::string>{"size 60, mask 0x40, owner 0, verb (null), file " + ExplorerPath() +

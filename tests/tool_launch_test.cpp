@@ -100,6 +100,10 @@ TEST_F(ToolLaunch, EachMessageStartsAnotherInstanceWithFixedParameters)
   EXPECT_EQ((std::vector<std::string>{"0 255 255 255", "0 255 255 255"}), Starts(2));
   EXPECT_TRUE(EntryCalls(host.calls).empty());  // no suite entry is needed for it
 
+  // The product's key, opened only for reading, once a message.
+  const std::string readOnly = "root 0x80000002, key Software\\Lorvantis\\Huemill, options 0, access 0x20019";
+  EXPECT_EQ((std::vector<std::string>{readOnly, readOnly}), seen->keyOpens);
+
   // The default verb, no owner window, no working directory, shown, and the
   // process handle asked for; then a wait of 1 ms on that process.
   const std::string start = "size 60, mask 0x40, owner 0, verb (null), file " + ExplorerPath() +

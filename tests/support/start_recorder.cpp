@@ -31,7 +31,8 @@ std::string StartLine(const SHELLEXECUTEINFOA &s)
 StartRecorder *StartRecorder::current_ = nullptr;
 
 StartRecorder::StartRecorder(HMODULE module)
-    : start_(module, "shell32.dll", "ShellExecuteExA", reinterpret_cast<void *>(Start)),
+    : openKey_(module, "advapi32.dll", "RegOpenKeyExA", reinterpret_cast<void *>(OpenKey)),
+      start_(module, "shell32.dll", "ShellExecuteExA", reinterpret_cast<void *>(Start)),
       wait_(module, "kernel32.dll", "WaitForSingleObject", reinterpret_cast<void *>(Wait))
 {
   current_ = this;
@@ -40,6 +41,17 @@ StartRecorder::StartRecorder(HMODULE module)
 StartRecorder::~StartRecorder()
 {
   current_ = nullptr;
+}
+
+LONG WINAPI StartRecorder::OpenKey(HKEY root, const char *subkey, DWORD options, REGSAM access, HKEY *key)
+{
+  StartRecorder &self = *current_;
+  std::ostringstream line;
+  line << "root 0x" << std::hex << reinterpret_cast<uintptr_t>(root) << ", key " << Text(subkey) << ", options "
+       << options << ", access 0x" << access;
+  self.keyOpens.push_back(line.str());
+  return self.openKey_.original<LONG(WINAPI *)(HKEY, const char *, DWORD, REGSAM, HKEY *)>()(root, subkey, options,
+                                                                                             access, key);
 }
 
 BOOL WINAPI StartRecorder::Start(SHELLEXECUTEINFOA *info)

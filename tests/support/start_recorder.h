@@ -1,6 +1,6 @@
-// Records what a loaded plug-in hands to the shell's ShellExecuteExA and to
-// WaitForSingleObject, through hooks on its own imports; both calls go on to
-// Windows. One recorder at a time: the hooks get no user pointer.
+// Records what a loaded plug-in hands to RegOpenKeyExA, to the shell's
+// ShellExecuteExA and to WaitForSingleObject, through hooks on its own
+// imports; every call goes on to Windows. One recorder at a time: the hooks get no user pointer.
 #pragma once
 
 #include <windows.h>
@@ -22,7 +22,11 @@ class StartRecorder
   explicit StartRecorder(HMODULE module);
   ~StartRecorder();
 
-  bool hooked() const { return start_.hooked() && wait_.hooked(); }
+  bool hooked() const { return openKey_.hooked() && start_.hooked() && wait_.hooked(); }
+
+  // Each opening of a registry key, one line:
+  //   "root 0x80000002, key <subkey>, options 0, access 0x20019"
+  std::vector<std::string> keyOpens;
 
   // Each start record as the plug-in filled it, one line:
   //   "size 60, mask 0x40, owner 0, verb (null), file <path>,
@@ -36,9 +40,11 @@ class StartRecorder
   std::vector<std::pair<HANDLE, DWORD>> waits;
 
  private:
+  static LONG WINAPI OpenKey(HKEY root, const char *subkey, DWORD options, REGSAM access, HKEY *key);
   static BOOL WINAPI Start(SHELLEXECUTEINFOA *info);
   static DWORD WINAPI Wait(HANDLE handle, DWORD milliseconds);
   static StartRecorder *current_;
+  ImportHook openKey_;
   ImportHook start_;
   ImportHook wait_;
 };

@@ -195,12 +195,17 @@ TEST_F(AboutBoxTest, SuiteNotHadHandsNothingAndIsAskedForAgain)
       host.suites[kGetFileListSuite] = c.host == kHandsBackNothing ? nullptr : &lacking;
     host.refuseCode = 0x21536E66;
     bool open = false;
+    INT_PTR handled[2] = {};
     INT_PTR ended = Run([&](HWND dialog) {
-      Press(dialog, IDC_ABOUT_SITE_1);
-      Press(dialog, IDC_ABOUT_SITE_2);
+      // Called directly: a fault inside a dialog procedure that the window
+      // manager calls can pass unseen.
+      handled[0] = AboutBoxProc(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT_SITE_1, BN_CLICKED), 0);
+      handled[1] = AboutBoxProc(dialog, WM_COMMAND, MAKEWPARAM(IDC_ABOUT_SITE_2, BN_CLICKED), 0);
       open = IsWindowVisible(dialog) != FALSE;
       PostMessageA(dialog, WM_CHAR, VK_RETURN, 1);
     });
+    EXPECT_EQ(TRUE, handled[0]);
+    EXPECT_EQ(TRUE, handled[1]);
     EXPECT_TRUE(open);
     EXPECT_EQ(0, ended);
     EXPECT_TRUE(host.browsedAddresses.empty());

@@ -163,7 +163,7 @@ TEST_F(AboutBoxTest, AddressButtonsHandTheHostTheirCaptionOfTheMoment)
   EXPECT_EQ(&host.getFileListSuite, GetFileListSuiteHolder.suite);
 }
 
-TEST_F(AboutBoxTest, SuiteNotHadHandsNothingAndIsAskedForAgain)
+TEST_F(AboutBoxTest, SuiteOrEntryNotHadHandsNothingOver)
 {
   enum Host
   {

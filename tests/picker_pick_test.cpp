@@ -255,7 +255,7 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
     const char *copy;   // text of a file that the application copies in place, or null
     bool copyAsOld;     // that file has the write time of the earlier one, else it is 120 s old
     OutWhileRunning out;
-    bool heldUnshared;  // another program holds the earlier file unshared from before the start for 300 ms
+    bool heldUnshared;  // another program holds the earlier file unshared until the application has started
     int16_t result;
     uint16_t first;
   } cases[] = {
@@ -321,9 +321,12 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
     {
       HANDLE held = CreateFileA(resultPath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
       ASSERT_NE(INVALID_HANDLE_VALUE, held);
+      // The pick notes the file before the start; it is let go once the
+      // application has logged its start, well before it ends.
       stayAlive.emplace("HUEMILL_STUB_SLEEP_MS", "700");
-      letGo = std::thread([held] {
-        Sleep(300);
+      const size_t startsBefore = Starts().size();
+      letGo = std::thread([this, held, startsBefore] {
+        testing_support::WaitUntil([&] { return Starts().size() > startsBefore; });
         CloseHandle(held);
       });
     }

@@ -3,6 +3,8 @@
 // "Unload" and "Reload" to "Shutdown".
 #include <string.h>
 
+#include <algorithm>
+
 #include "tool_host_fixture.h"
 
 namespace {
@@ -147,17 +149,16 @@ TEST(ToolStartup, NestedMessageThatTakesTheGlobalsLeavesNoTool)
   {
     const char *what;
     const char *during;  // the call, by the start of its line
-    size_t callIndex;    // its place among the start-up's calls
     const char *caller, *selector;
     bool blockFreed;
   } cases[] = {
-      {"options read", "AI Plugin Suite 1:", 1, "SP Interface", "Shutdown", true},
-      {"options written", "AI Plugin Suite 2:", 2, "SP Interface", "Shutdown", true},
-      {"title", "ADM Basic Suite 1: ref, 16100, 1,", 3, "SP Interface", "Shutdown", true},
-      {"tooltip", "ADM Basic Suite 1: ref, 16100, 2,", 4, "SP Interface", "Shutdown", true},
-      {"icon", "ADM Icon Suite 1:", 5, "SP Interface", "Shutdown", true},
-      {"icon type", "ADM Icon Suite 4:", 6, "SP Interface", "Shutdown", true},
-      {"reload during options written", "AI Plugin Suite 2:", 2, "SP Access", "Reload", false},
+      {"options read", "AI Plugin Suite 1:", "SP Interface", "Shutdown", true},
+      {"options written", "AI Plugin Suite 2:", "SP Interface", "Shutdown", true},
+      {"title", "ADM Basic Suite 1: ref, 16100, 1,", "SP Interface", "Shutdown", true},
+      {"tooltip", "ADM Basic Suite 1: ref, 16100, 2,", "SP Interface", "Shutdown", true},
+      {"icon", "ADM Icon Suite 1:", "SP Interface", "Shutdown", true},
+      {"icon type", "ADM Icon Suite 4:", "SP Interface", "Shutdown", true},
+      {"reload during options written", "AI Plugin Suite 2:", "SP Access", "Reload", false},
   };
   for (const Case &c : cases)
   {
@@ -176,8 +177,12 @@ TEST(ToolStartup, NestedMessageThatTakesTheGlobalsLeavesNoTool)
     std::vector<std::string> expected = tooltest::StartupEntryCalls(host);
     expected.pop_back();
     if (c.blockFreed)
-      expected.insert(expected.begin() + static_cast<ptrdiff_t>(c.callIndex) + 1,
-                      "SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock));
+    {
+      auto call = std::find_if(expected.begin(), expected.end(),
+                               [&](const std::string &line) { return line.rfind(during, 0) == 0; });
+      ASSERT_NE(expected.end(), call);
+      expected.insert(call + 1, "SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock));
+    }
     EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.blockFreed, host.liveBlocks.empty());
     EXPECT_EQ(std::vector<std::string>{"-108"}, tooltest::ErrorDialogItemTexts(host, 3));

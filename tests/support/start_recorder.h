@@ -1,6 +1,7 @@
 // Records what a loaded plug-in hands to RegOpenKeyExA, to the shell's
 // ShellExecuteExA and to WaitForSingleObject, through hooks on its own
-// imports; every call goes on to Windows. One recorder at a time: the hooks get no user pointer.
+// imports; every call goes on to Windows. One recorder at a time: the hooks
+// get no user pointer.
 #pragma once
 
 #include <windows.h>

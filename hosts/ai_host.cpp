@@ -101,8 +101,10 @@ int32_t AllocateBlock(int32_t size, const char *debugName, void **block)
     return host->allocateCode;
   if (host->allocateHandsOutNothing)
     return 0;
-  void *memory = malloc(size > 0 ? static_cast<size_t>(size) : 1);
-  memset(memory, 0xCD, size > 0 ? static_cast<size_t>(size) : 1);  // not what the plug-in finds useful
+  size_t bytes = size > 0 ? static_cast<size_t>(size) : 1;
+  void *memory = host->blocksInPages ? VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE)
+                                     : malloc(bytes);
+  memset(memory, 0xCD, bytes);  // not what the plug-in finds useful
   host->liveBlocks[memory] = size;
   host->lastBlock = memory;
   *block = memory;
@@ -116,9 +118,42 @@ int32_t FreeBlock(void *block)
   auto found = host->liveBlocks.find(block);
   if (found == host->liveBlocks.end())
     return FourCharCode("!blk");
-  free(block);
+  if (host->blocksInPages)
+  {
+    // Decommitted, not released: the address stays reserved, so that no
+    // later block takes it and a touch of it is known for what it is.
+    VirtualFree(block, static_cast<SIZE_T>(found->second), MEM_DECOMMIT);
+    host->freedPages.push_back(block);
+  }
+  else
+  {
+    free(block);
+  }
   host->liveBlocks.erase(found);
   return 0;
+}
+
+// A touch of a freed block of pages is recorded and the page committed
+// again, so that the test that caused it fails on the record and goes on.
+LONG CALLBACK FreedBlockFault(EXCEPTION_POINTERS *exception)
+{
+  const EXCEPTION_RECORD *record = exception->ExceptionRecord;
+  IllustratorHost *host = g_host;
+  if (!host || record->ExceptionCode != EXCEPTION_ACCESS_VIOLATION || record->NumberParameters < 2)
+    return EXCEPTION_CONTINUE_SEARCH;
+  void *address = reinterpret_cast<void *>(record->ExceptionInformation[1]);
+  for (void *page : host->freedPages)
+  {
+    MEMORY_BASIC_INFORMATION region;
+    if (!VirtualQuery(page, &region, sizeof region) || address < page ||
+        address >= static_cast<char *>(page) + region.RegionSize)
+      continue;
+    host->calls.push_back("fault in freed block " + IllustratorHost::Hex(page));
+    if (!VirtualAlloc(page, region.RegionSize, MEM_COMMIT, PAGE_READWRITE))
+      return EXCEPTION_CONTINUE_SEARCH;
+    return EXCEPTION_CONTINUE_EXECUTION;
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
 }
 
 // "AI Plugin Suite"
@@ -415,6 +450,8 @@ HostItem *HostDialog::Item(int32_t id)
 IllustratorHost::IllustratorHost()
 {
   g_host = this;
+  static PVOID faultWatch = AddVectoredExceptionHandler(1, FreedBlockFault);
+  (void)faultWatch;
   pluginRef = reinterpret_cast<PluginRef>(&g_pluginRefTarget);
   basicSuite = HostBasicSuite{AcquireSuite<1>, ReleaseSuite<1>, IsEqual<1>};
   secondBasicSuite = HostBasicSuite{AcquireSuite<2>, ReleaseSuite<2>, IsEqual<2>};
@@ -454,7 +491,14 @@ IllustratorHost::~IllustratorHost()
     delete icon;
   }
   for (auto &block : liveBlocks)
-    free(block.first);
+  {
+    if (blocksInPages)
+      VirtualFree(block.first, 0, MEM_RELEASE);
+    else
+      free(block.first);
+  }
+  for (void *page : freedPages)
+    VirtualFree(page, 0, MEM_RELEASE);
   if (g_host == this)
     g_host = nullptr;
 }

@@ -147,6 +147,13 @@ class IllustratorHost
   // "SP Blocks Suite": blocks handed out and not yet freed, with their sizes.
   std::map<void *, int32_t> liveBlocks;
   void *lastBlock = nullptr;
+  // Each block in whole pages of its own, which the free decommits, so that
+  // any read or write of a freed block faults, as in a host whose blocks
+  // really go away. The host records such a fault as "fault in freed block
+  // <address>", commits the page again and lets the program go on. Set it
+  // before the first allocation.
+  bool blocksInPages = false;
+  std::vector<void *> freedPages;
   int32_t allocateCode = 0;
   // The allocation answers 0 but writes no block's address.
   bool allocateHandsOutNothing = false;

@@ -155,26 +155,24 @@ TEST_F(ToolHostTest, NestedMessageComparesThroughItsOwnBasicSuiteAndTheOuterThro
   EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
 }
 
-TEST_F(ToolHostTest, NestedReloadLeavesANegativeCountThatHoldsNothingUntilTheNextReload)
+TEST_F(ToolHostTest, ReloadLeavesTheCountAsItFindsItNestedOrNot)
 {
+  // Nested in a message, "Reload" leaves that message to give back what it
+  // holds; between messages the count is 0, and stays so.
   host.ReenterWhen([](const std::string &line) { return Mentions(line, "Startup"); },
                    [&] { EXPECT_EQ(0, host.Send("SP Access", "Reload")); });
   EXPECT_EQ(0, host.Send("SP Interface", "No such selector"));
   EXPECT_EQ(TableLines("acquire"), host.CallsStartingWith("acquire"));
-  EXPECT_TRUE(host.CallsStartingWith("release").empty());  // the count went from 0 to -1
+  EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
 
-  for (int i = 0; i < 3; ++i)
+  EXPECT_EQ(0, host.Send("SP Access", "Reload"));
+  for (int i = 0; i < 2; ++i)
   {
     host.calls.clear();
     EXPECT_EQ(0, host.Send("SP Interface", "No such selector"));
-    EXPECT_TRUE(WithoutComparisons(host.calls).empty());
+    EXPECT_EQ(TableLines("acquire"), host.CallsStartingWith("acquire"));
+    EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
   }
-
-  EXPECT_EQ(0, host.Send("SP Access", "Reload"));
-  host.calls.clear();
-  EXPECT_EQ(0, host.Send("SP Interface", "No such selector"));
-  EXPECT_EQ(TableLines("acquire"), host.CallsStartingWith("acquire"));
-  EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
 }
 
 }  // namespace

@@ -104,7 +104,9 @@ int32_t HandleReload(PluginMessage *message)
   if (message->globalsSlot)
     code = OnReloadHook(message);
   ToolGlobalsPointer = static_cast<ToolGlobals *>(message->globalsSlot);
-  SuiteNestingCount = 0;
+  // The count is left as it is: between messages it is 0 already (a freshly
+  // loaded DLL starts at 0), and a "Reload" that arrives inside another
+  // message must not make that message keep its suites.
   return code;
 }
 

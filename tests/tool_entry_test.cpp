@@ -299,11 +299,26 @@ TEST_F(ToolHostTest, ReloadWithAnEmptySlotLeavesNoGlobalsAndToolMessagesStillAns
   EXPECT_EQ(1u, host.liveBlocks.size());
 }
 
+// The host sends "Shutdown" from inside the call whose line is the n-th one
+// equal to line.
+void ShutDownNestedIn(IllustratorHost &host, const std::string &line, int n)
+{
+  host.ReenterWhen([line, n, seen = 0](const std::string &call) mutable { return call == line && ++seen == n; },
+                   [&host] { EXPECT_EQ(0, host.Send("SP Interface", "Shutdown")); });
+}
+
 TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
 {
   // A hold that the host answers with 0 but that cannot free the block fails
   // as a refused one does; the host's count of holds is given back all the
-  // same.
+  // same. A "Shutdown" nested in the outer one's hold or free finds the
+  // block as the outer one left it, and the block is freed once.
+  enum Nested
+  {
+    kNone,
+    kInHold,  // the nested one frees the block
+    kInFree,  // the nested one finds no block
+  };
   struct Case
   {
     const char *what;
@@ -311,18 +326,25 @@ TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
     bool startUpGetsBlock;
     int32_t result;
     bool frees, released, keepsGlobals;
+    Nested nested;
   } cases[] = {
-      {"block held", [](IllustratorHost &) {}, true, 0, true, true, false},
+      {"block held", [](IllustratorHost &) {}, true, 0, true, true, false, kNone},
       {"second hold refused",
        [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", SuiteNotFoundCode, 1); }, true,
-       SuiteNotFoundCode, false, false, true},
+       SuiteNotFoundCode, false, false, true, kNone},
       {"second hold refused with another code",
-       [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", -9, 1); }, true, -9, false, false, true},
-      {"no block obtained at start-up", [](IllustratorHost &) {}, false, 0, false, true, false},
+       [](IllustratorHost &h) { h.RefuseAcquire("SP Blocks Suite", -9, 1); }, true, -9, false, false, true, kNone},
+      {"no block obtained at start-up", [](IllustratorHost &) {}, false, 0, false, true, false, kNone},
       {"hold answered 0 with no suite", [](IllustratorHost &h) { h.HandOutNull("SP Blocks Suite"); }, true,
-       SuiteNotFoundCode, false, true, true},
+       SuiteNotFoundCode, false, true, true, kNone},
       {"blocks suite without its free entry", [](IllustratorHost &h) { h.SetEntry("SP Blocks Suite", 2, nullptr); },
-       true, SuiteNotFoundCode, false, true, true},
+       true, SuiteNotFoundCode, false, true, true, kNone},
+      {"Shutdown nested in the hold",
+       [](IllustratorHost &h) { ShutDownNestedIn(h, "acquire SP Blocks Suite 2", 2); }, true, 0, false, true, false,
+       kInHold},
+      {"Shutdown nested in the free",
+       [](IllustratorHost &h) { ShutDownNestedIn(h, "SP Blocks Suite 2: " + IllustratorHost::Hex(h.lastBlock), 1); },
+       true, 0, true, true, false, kInFree},
   };
   for (const Case &c : cases)
   {
@@ -339,16 +361,21 @@ TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
 
     EXPECT_EQ(c.result, host.Send("SP Interface", "Shutdown"));
     EXPECT_EQ(nullptr, host.globalsSlot);
+    const std::string freeLine = "SP Blocks Suite 2: " + IllustratorHost::Hex(block);
     std::vector<std::string> expected = TableLines("acquire");
     expected.push_back("acquire SP Blocks Suite 2");
+    if (c.nested == kInHold)
+      expected.insert(expected.end(), {"acquire SP Blocks Suite 2", freeLine, "release SP Blocks Suite 2"});
     if (c.frees)
-      expected.push_back("SP Blocks Suite 2: " + IllustratorHost::Hex(block));
+      expected.push_back(freeLine);
+    if (c.nested == kInFree)
+      expected.insert(expected.end(), {"acquire SP Blocks Suite 2", "release SP Blocks Suite 2"});
     if (c.released)
       expected.push_back("release SP Blocks Suite 2");
     for (const std::string &line : TableLines("release"))
       expected.push_back(line);
     EXPECT_EQ(expected, WithoutComparisons(WithoutDialogs(host.calls)));
-    EXPECT_EQ(c.frees, block && !host.liveBlocks.count(block));
+    EXPECT_EQ(c.frees || c.nested == kInHold, block && !host.liveBlocks.count(block));
 
     // The plug-in keeps the block only when it could not free it.
     host.Send("SP Access", "Unload");
@@ -357,6 +384,7 @@ TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)
     host.calls.clear();
     EXPECT_EQ(0, host.Send("SP Interface", "No such selector"));
     EXPECT_EQ(TableLines("acquire"), host.CallsStartingWith("acquire"));
+    EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
     EXPECT_EQ(0, host.messagesTouched);
   }
 }

@@ -124,9 +124,12 @@ int32_t HandleShutdown(PluginMessage *message)
     const SPBlocksSuite *blocks = SPBlocks();
     if (blocks && blocks->freeBlock)
     {
-      if (ToolGlobalsPointer)
-        blocks->freeBlock(ToolGlobalsPointer);
+      // The plug-in lets go of the block before the host frees it, so that a
+      // "Shutdown" sent from inside the free finds no block to free again.
+      ToolGlobals *block = ToolGlobalsPointer;
       ToolGlobalsPointer = nullptr;
+      if (block)
+        blocks->freeBlock(block);
     }
     else
     {

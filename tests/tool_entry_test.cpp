@@ -139,53 +139,93 @@ TEST(ToolStartup, EachFailureStopsWhereItHappens)
   }
 }
 
+// What the calls acquired and did not release, as "<name> <version>" lines
+// in the order of the table; empty when every acquisition was given back.
+std::vector<std::string> StillHeld(const std::vector<std::string> &calls)
+{
+  std::vector<std::string> held;
+  for (const std::string &line : calls)
+  {
+    if (line.rfind("acquire ", 0) == 0)
+      held.push_back(line.substr(8));
+    else if (line.rfind("release ", 0) == 0)
+    {
+      auto given = std::find(held.begin(), held.end(), line.substr(8));
+      if (given == held.end())
+        held.push_back("released, never acquired: " + line.substr(8));
+      else
+        held.erase(given);
+    }
+  }
+  return held;
+}
+
 TEST(ToolStartup, NestedMessageThatTakesTheGlobalsLeavesNoTool)
 {
   // The host sends "Shutdown" (which frees the start-up's block), or a
   // "Reload" with an empty slot, while it answers one of the start-up's calls
-  // after the allocation: the registration finds no block for the tool's
-  // handle, and the host is given no address in freed memory.
+  // after the allocation: the block is not looked at or written once it is
+  // gone (its pages fault when touched), the start-up answers as without a
+  // block, and the outer message gives back every suite it acquired.
   struct Case
   {
     const char *what;
     const char *during;  // the call, by the start of its line
     const char *caller, *selector;
-    bool blockFreed;
+    bool blockFreed, toolAdded;
+    int32_t addToolCode = 0;  // the host's answer to the add-tool call
   } cases[] = {
-      {"options read", "AI Plugin Suite 1:", "SP Interface", "Shutdown", true},
-      {"options written", "AI Plugin Suite 2:", "SP Interface", "Shutdown", true},
-      {"title", "ADM Basic Suite 1: ref, 16100, 1,", "SP Interface", "Shutdown", true},
-      {"tooltip", "ADM Basic Suite 1: ref, 16100, 2,", "SP Interface", "Shutdown", true},
-      {"icon", "ADM Icon Suite 1:", "SP Interface", "Shutdown", true},
-      {"icon type", "ADM Icon Suite 4:", "SP Interface", "Shutdown", true},
-      {"reload during options written", "AI Plugin Suite 2:", "SP Access", "Reload", false},
+      {"options read", "AI Plugin Suite 1:", "SP Interface", "Shutdown", true, false},
+      {"options written", "AI Plugin Suite 2:", "SP Interface", "Shutdown", true, false},
+      {"title", "ADM Basic Suite 1: ref, 16100, 1,", "SP Interface", "Shutdown", true, false},
+      {"tooltip", "ADM Basic Suite 1: ref, 16100, 2,", "SP Interface", "Shutdown", true, false},
+      {"icon", "ADM Icon Suite 1:", "SP Interface", "Shutdown", true, false},
+      {"icon type", "ADM Icon Suite 4:", "SP Interface", "Shutdown", true, false},
+      // The host adds the tool and writes its handle after the free.
+      {"add tool", "AI Tool Suite 1:", "SP Interface", "Shutdown", true, true},
+      // A refusal's code is still the answer.
+      {"add tool refused", "AI Tool Suite 1:", "SP Interface", "Shutdown", true, false, 5},
+      {"reload during options written", "AI Plugin Suite 2:", "SP Access", "Reload", false, false},
   };
   for (const Case &c : cases)
   {
     SCOPED_TRACE(c.what);
     IllustratorHost host;
+    host.blocksInPages = true;
+    host.addToolCode = c.addToolCode;
     ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
     int32_t nested = -1;
     const std::string during = c.during;
     host.ReenterWhen([&](const std::string &line) { return line.rfind(during, 0) == 0; },
                      [&] { nested = host.Send(c.caller, c.selector); });
-    EXPECT_EQ(OutOfMemoryCode, host.Send("SP Interface", "Startup"));
+    const int32_t result = c.addToolCode ? c.addToolCode : OutOfMemoryCode;
+    EXPECT_EQ(result, host.Send("SP Interface", "Startup"));
     EXPECT_EQ(0, nested);
-    EXPECT_TRUE(host.addedTools.empty());
-    // Every call but the one that adds the tool, the free inside the call
-    // during which the host sent it.
+    EXPECT_EQ(c.toolAdded ? 1u : 0u, host.addedTools.size());
+    // Every call up to the one during which the host sent the message, the
+    // free inside it, then the rest but the add-tool call, which is not made
+    // once the block is gone.
     std::vector<std::string> expected = tooltest::StartupEntryCalls(host);
-    expected.pop_back();
+    auto call = std::find_if(expected.begin(), expected.end(),
+                             [&](const std::string &line) { return line.rfind(during, 0) == 0; });
+    ASSERT_NE(expected.end(), call);
+    if (call + 1 != expected.end())
+      expected.pop_back();
     if (c.blockFreed)
-    {
-      auto call = std::find_if(expected.begin(), expected.end(),
-                               [&](const std::string &line) { return line.rfind(during, 0) == 0; });
-      ASSERT_NE(expected.end(), call);
       expected.insert(call + 1, "SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock));
-    }
     EXPECT_EQ(expected, EntryCalls(WithoutDialogs(host.calls)));
     EXPECT_EQ(c.blockFreed, host.liveBlocks.empty());
-    EXPECT_EQ(std::vector<std::string>{"-108"}, tooltest::ErrorDialogItemTexts(host, 3));
+    EXPECT_EQ(std::vector<std::string>{std::to_string(result)}, tooltest::ErrorDialogItemTexts(host, 3));
+    EXPECT_EQ(std::vector<std::string>{}, StillHeld(host.calls));
+
+    // The plug-in keeps no block, and the next message holds all sixteen
+    // suites for its length.
+    host.Send("SP Access", "Unload");
+    EXPECT_EQ(nullptr, host.globalsSlot);
+    host.calls.clear();
+    EXPECT_EQ(0, host.Send("SP Interface", "No such selector"));
+    EXPECT_EQ(TableLines("acquire"), host.CallsStartingWith("acquire"));
+    EXPECT_EQ(TableLines("release"), host.CallsStartingWith("release"));
   }
 }
 

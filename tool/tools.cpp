@@ -81,11 +81,18 @@ int32_t RegisterTools(PluginMessage *message)
     return SuiteNotFoundCode;
   // The tool's handle lives in the globals block. A "Shutdown" or "Reload"
   // that the host sends while it answers any call of the start-up can take
-  // the block, so it is looked at here, after the last of those calls: with
-  // no block there is no room for the handle, as after a failed allocation.
+  // the block, so it is looked at after each call, where it is used: with no
+  // block there is no room for the handle, as after a failed allocation.
   if (!ToolGlobalsPointer)
     return OutOfMemoryCode;
-  return tools->addTool(message->pluginRef, title, &data, kAddToolOptions, &ToolGlobalsPointer->toolHandles[0]);
+  // The host writes the handle when the call ends, and may have freed the
+  // block by then: it writes into a local, never into the block.
+  ToolHandle tool = nullptr;
+  int32_t code = tools->addTool(message->pluginRef, title, &data, kAddToolOptions, &tool);
+  if (!ToolGlobalsPointer)
+    return code != NoErrorCode ? code : OutOfMemoryCode;
+  ToolGlobalsPointer->toolHandles[0] = tool;
+  return code;
 }
 
 int32_t HandleToolMessage(const char *caller, const char *selector, PluginMessage *message)

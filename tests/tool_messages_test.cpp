@@ -74,6 +74,31 @@ TEST_F(ToolMessages, OtherMessagesAnswerZeroAndChangeNothing)
   }
 }
 
+TEST(ToolMessagesNested, ShutdownWhileTheSelectorIsComparedLeavesTheFreedBlockUntouched)
+{
+  // The messages that use the globals block make no host call of their own;
+  // the last call before the use is the comparison that finds the selector.
+  // A "Shutdown" sent from inside it frees the block, whose pages then fault
+  // when touched.
+  for (const char *selector : {"AI Mouse Down", "AI Track Cursor"})
+  {
+    SCOPED_TRACE(selector);
+    IllustratorHost host;
+    host.blocksInPages = true;
+    ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
+    ASSERT_EQ(0, host.Send("SP Interface", "Startup"));
+    ASSERT_EQ(1u, host.addedTools.size());
+    const std::string comparison = std::string("isEqual ") + selector + ", " + selector;
+    host.ReenterWhen([&](const std::string &line) { return line == comparison; },
+                     [&] { EXPECT_EQ(0, host.Send("SP Interface", "Shutdown")); });
+    host.calls.clear();
+    EXPECT_EQ(0, host.SendTool(selector, host.addedTools[0].handle, {12.5f, -3.0f}));
+    EXPECT_EQ(std::vector<std::string>{"SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock)},
+              EntryCalls(host.calls));
+    EXPECT_TRUE(host.liveBlocks.empty());
+  }
+}
+
 TEST(ToolBadInput, SuitesOrEntriesLeftEmptyGiveACodeAndNoCrash)
 {
   struct Case

@@ -277,6 +277,9 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
       {"another drive, written anew",            true, 0,   "#ff8000", nullptr,   false, kOtherDrive, false, 0, 65535},
       {"the earlier file held at the start",     true, 0,   nullptr,   nullptr,   false, kStays, true,  cancel, 0x1111},
       {"held at the start, written anew",        true, 0,   "#ff8000", nullptr,   false, kStays, true,  0, 65535},
+      // Only the first characters, unread at the start, tell this copy from
+      // the earlier file.
+      {"held at the start, copied over as old",  true, 60,  nullptr,   "#208000", true,  kStays, true,  cancel, 0x1111},
   };
   for (const Case &c : cases)
   {
@@ -335,6 +338,10 @@ TEST_F(PickTest, ResultFileIsThisPicksUnlessItStandsAsBeforeTheStart)
     EXPECT_EQ(c.first, host.block().colorChannels[0]);
     if (letGo.joinable())
       letGo.join();
+    if (c.copy && c.out == kStays)
+    {
+      EXPECT_EQ(c.copy, testing_support::ReadFileBytes(resultPath));  // the copy did land
+    }
   }
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 using aihost::IllustratorHost;
 using tooltest::EntryCalls;
+using tooltest::ShutDownNestedIn;
 using tooltest::TableLines;
 using tooltest::ToolHostTest;
 using tooltest::WithoutComparisons;
@@ -337,14 +338,6 @@ TEST_F(ToolHostTest, ReloadWithAnEmptySlotLeavesNoGlobalsAndToolMessagesStillAns
   }
   EXPECT_EQ(0, host.Send("SP Interface", "Shutdown"));  // nothing to free
   EXPECT_EQ(1u, host.liveBlocks.size());
-}
-
-// The host sends "Shutdown" from inside the call whose line is the n-th one
-// equal to line.
-void ShutDownNestedIn(IllustratorHost &host, const std::string &line, int n)
-{
-  host.ReenterWhen([line, n, seen = 0](const std::string &call) mutable { return call == line && ++seen == n; },
-                   [&host] { EXPECT_EQ(0, host.Send("SP Interface", "Shutdown")); });
 }
 
 TEST(ToolShutdown, FreesTheBlockOnlyThroughItsOwnHoldOfTheBlocksSuite)

@@ -110,6 +110,14 @@ inline std::vector<std::string> StartupEntryCalls(const aihost::IllustratorHost 
   };
 }
 
+// The host sends "Shutdown", which must answer 0, from inside the call whose
+// line is the n-th one equal to line.
+inline void ShutDownNestedIn(aihost::IllustratorHost &host, const std::string &line, int n = 1)
+{
+  host.ReenterWhen([line, n, seen = 0](const std::string &call) mutable { return call == line && ++seen == n; },
+                   [&host] { EXPECT_EQ(0, host.Send("SP Interface", "Shutdown")); });
+}
+
 inline std::string PluginPath()
 {
   return testing_support::BinDir() + "Huemill.aip";

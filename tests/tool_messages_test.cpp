@@ -88,9 +88,7 @@ TEST(ToolMessagesNested, ShutdownWhileTheSelectorIsComparedLeavesTheFreedBlockUn
     ASSERT_TRUE(host.Load(tooltest::PluginPath().c_str()));
     ASSERT_EQ(0, host.Send("SP Interface", "Startup"));
     ASSERT_EQ(1u, host.addedTools.size());
-    const std::string comparison = std::string("isEqual ") + selector + ", " + selector;
-    host.ReenterWhen([&](const std::string &line) { return line == comparison; },
-                     [&] { EXPECT_EQ(0, host.Send("SP Interface", "Shutdown")); });
+    tooltest::ShutDownNestedIn(host, std::string("isEqual ") + selector + ", " + selector);
     host.calls.clear();
     EXPECT_EQ(0, host.SendTool(selector, host.addedTools[0].handle, {12.5f, -3.0f}));
     EXPECT_EQ(std::vector<std::string>{"SP Blocks Suite 2: " + IllustratorHost::Hex(host.lastBlock)},

@@ -79,14 +79,13 @@ int32_t RegisterTools(PluginMessage *message)
   const AIToolSuite *tools = AITool();
   if (!tools || !tools->addTool)
     return SuiteNotFoundCode;
-  // The tool's handle lives in the globals block. A "Shutdown" or "Reload"
-  // that the host sends while it answers any call of the start-up can take
-  // the block, so it is looked at after each call, where it is used: with no
-  // block there is no room for the handle, as after a failed allocation.
+  // The tool's handle lives in the globals block, which a "Shutdown" or
+  // "Reload" that the host sends while it answers any call can take: with no
+  // block there is no room for the handle, as after a failed allocation. The
+  // host writes the handle when the call ends, so into a local, which the
+  // block takes only if it still stands.
   if (!ToolGlobalsPointer)
     return OutOfMemoryCode;
-  // The host writes the handle when the call ends, and may have freed the
-  // block by then: it writes into a local, never into the block.
   ToolHandle tool = nullptr;
   int32_t code = tools->addTool(message->pluginRef, title, &data, kAddToolOptions, &tool);
   if (!ToolGlobalsPointer)
